@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs the Debian 12 packages VELMORA needs to build, run and test.
+# Run as root; packages already present are left alone.
+set -eu
+
+PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev \
+libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic xdg-utils ca-certificates"
+
+missing=""
+for p in $PACKAGES; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+
+if [ -n "$missing" ]; then
+  echo "Installing:$missing"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+fi

@@ -1,0 +1,16 @@
+#include "platform/JstClock.h"
+
+#include <ctime>
+
+namespace velmora {
+
+CalendarFields jstFields(std::chrono::system_clock::time_point when) {
+    std::time_t jst = std::chrono::system_clock::to_time_t(when) + 9 * 3600;
+    std::tm tm {};
+    gmtime_r(&jst, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+CalendarFields jstNow() { return jstFields(std::chrono::system_clock::now()); }
+
+}  // namespace velmora

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/TextFile.h"
+
+namespace velmora {
+namespace {
+
+// Reads every field of `bytes` until the end.
+std::vector<std::string> allFields(const std::string& bytes) {
+    TextReader reader = TextReader::fromBytes(bytes);
+    std::vector<std::string> fields;
+    while (!reader.atEnd()) fields.push_back(reader.readField());
+    return fields;
+}
+
+struct FieldCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> expected;
+};
+
+TEST(TextReader, FieldRules) {
+    const FieldCase cases[] = {
+        {"commas and CR LF", "a,b\r\nc\r\n", {"a", "b", "c"}},
+        {"LF only", "a\nb\n", {"a", "b"}},
+        {"CR only", "a\rb\r", {"a", "b"}},
+        {"no line end after the last line", "a\r\nb", {"a", "b"}},
+        {"leading blanks skipped, inner kept", "   x y,  z\r\n", {"x y", "z"}},
+        {"quoted field keeps commas", "\"a,b\",c\r\n", {"a,b", "c"}},
+        {"text after the closing quote is dropped", "\"ab\"cd,e\r\n", {"ab", "e"}},
+        {"blank line reads as empty field", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"empty quoted field", "\"\",\"x\"\r\n", {"", "x"}},
+        {"unterminated quote runs to the end", "\"abc", {"abc"}},
+        {"comma at line end gives an empty field", "a,\r\nb\r\n", {"a", "", "b"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(allFields(c.bytes), c.expected) << c.name;
+    }
+}
+
+TEST(TextReader, ReadingPastTheEndIsError62) {
+    TextReader reader = TextReader::fromBytes("only\r\n");
+    EXPECT_EQ(reader.readField(), "only");
+    EXPECT_TRUE(reader.atEnd());
+    try {
+        reader.readField();
+        FAIL() << "no error past the end";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number(), errnum::InputPastEnd);
+    }
+}
+
+TEST(TextReader, OnlyBlankLinesLeft) {
+    TextReader reader = TextReader::fromBytes("a\n\n \r\n");
+    EXPECT_FALSE(reader.onlyBlankLinesLeft());
+    reader.readField();
+    EXPECT_TRUE(reader.onlyBlankLinesLeft());
+    EXPECT_FALSE(reader.atEnd());
+}
+
+TEST(TextReader, DecodesCp932) {
+    // "衛星" in Shift_JIS, then a half-width katakana "ｴ".
+    EXPECT_EQ(allFields("\x89\x71\x90\xAF,\xB4\r\n"), (std::vector<std::string>{"衛星", "ｴ"}));
+}
+
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/velmora-textfile-XXXXXX";
+        folder_ = mkdtemp(pattern);
+    }
+    void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
+    std::string path(const std::string& name) const { return folder_ + "/" + name; }
+    static std::string slurp(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::string folder_;
+};
+
+TEST_F(TempFolder, MissingFileIsError53) {
+    try {
+        TextReader reader(path("missing.txt"));
+        FAIL() << "opened a missing file";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number(), errnum::FileNotFound);
+    }
+}
+
+TEST_F(TempFolder, WriterInMissingFolderFails) {
+    try {
+        TextWriter writer(path("no/such/folder.csv"));
+        FAIL() << "created a file in a missing folder";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.number(), errnum::FileNotFound);
+    }
+}
+
+TEST_F(TempFolder, WriterUsesCrLfQuotesAndCp932) {
+    {
+        TextWriter writer(path("out.csv"));
+        writer.writeQuotedFields({"日時  2022/7/20 9:5:3"});
+        writer.writeQuotedFields({""});
+        writer.writeQuotedFields({"", "ISS (ZARY"});
+        writer.writeLine("plain");
+        writer.close();
+    }
+    std::string expected = "\"\x93\xFA\x8E\x9E  2022/7/20 9:5:3\"\r\n\"\"\r\n\"\",\"ISS (ZARY\"\r\nplain\r\n";
+    EXPECT_EQ(slurp(path("out.csv")), expected);
+    // And the reader gets the texts back.
+    TextReader reader(path("out.csv"));
+    EXPECT_EQ(reader.readField(), "日時  2022/7/20 9:5:3");
+}
+
+TEST_F(TempFolder, DeleteFileReportsOutcome) {
+    { TextWriter writer(path("dim.csv")); }
+    EXPECT_TRUE(deleteFile(path("dim.csv")));
+    EXPECT_FALSE(deleteFile(path("dim.csv")));
+}
+
+TEST_F(TempFolder, LastModifiedIsJapanTimeWhateverTheZone) {
+    { TextWriter writer(path("TLE_comp.txt")); }
+    // 2022-07-20 00:30:00 UT is 09:30 JST on the same day.
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = 1658277000;
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    ASSERT_EQ(utimensat(AT_FDCWD, path("TLE_comp.txt").c_str(), times, 0), 0);
+    for (const char* zone : {"UTC", "America/New_York", "Asia/Tokyo"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        EXPECT_EQ(lastModifiedText(path("TLE_comp.txt")).value_or(""), "2022/07/20 09:30:00") << zone;
+    }
+    unsetenv("TZ");
+    tzset();
+    EXPECT_FALSE(lastModifiedText(path("missing")).has_value());
+}
+
+}  // namespace
+}  // namespace velmora
