@@ -119,10 +119,6 @@ CatalogLoadResult loadSource(ProgramState& state, ElementSource source,
 
 }  // namespace
 
-std::string catalog_text::errorOccurred(int errorNumber) {
-    return "ｴﾗｰが発生しました。(ｺｰﾄﾞ " + std::to_string(errorNumber) + ")";
-}
-
 void clearCatalog(ProgramState& state) {
     for (std::size_t k = 1; k < state.Catalog.size(); ++k) state.Catalog[k] = ElementSet{};
     state.CatalogCount = 0;

@@ -1,5 +1,7 @@
 #include "catalog/LoadDefaults.h"
 
+#include <array>
+
 namespace velmora {
 
 namespace {

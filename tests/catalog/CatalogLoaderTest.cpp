@@ -131,14 +131,30 @@ TEST(CatalogLoader, SourcesAndMissingFiles) {
     }
 }
 
-TEST(CatalogLoader, UnreadableFileGivesTheGenericMessage) {
-    TempFolder folder;
-    std::filesystem::create_directory(folder.path() / kPresetFileName);
-    ProgramState state;
-    CatalogLoadResult result = loadCatalog(state, ElementSource::Preset, folder.path());
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, msg::errorOccurred(result.errorNumber));
-    EXPECT_NE(result.errorNumber, errnum::FileNotFound);
+// A folder where a file should be can be neither read nor written: the
+// generic message with the file error's number, never "not found".
+TEST(CatalogLoader, FileAccessFailuresGiveTheGenericMessage) {
+    struct Case {
+        const char* name;
+        ElementSource source;
+        const char* folderNamed;
+    };
+    const Case cases[] = {
+        {"TLE.txt cannot be read", ElementSource::Preset, kPresetFileName},
+        {"TLE_TARNIX.txt cannot be written", ElementSource::Tarnix, kTarnixMergedFileName},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        folder.write(kTarnixFirstFileName, issSet());
+        std::filesystem::create_directory(folder.path() / c.folderNamed);
+        ProgramState state;
+        CatalogLoadResult result = loadCatalog(state, c.source, folder.path());
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_NE(result.errorNumber, 0) << c.name;
+        EXPECT_NE(result.errorNumber, errnum::FileNotFound) << c.name;
+        EXPECT_EQ(result.message, msg::errorOccurred(result.errorNumber)) << c.name;
+        EXPECT_EQ(state.CatalogCount, 0) << c.name;
+    }
 }
 
 TEST(CatalogLoader, TarnixPair) {
