@@ -24,12 +24,27 @@ TEST(ShippedPictures, LoadWithTheSizesOfTheirWindows) {
     const PictureSize cases[] = {
         {"w_map_605_301_w.jpg", 605, 301},
         {"w_map_605_301_wd.jpg", 605, 301},
+        {"logo.png", 229, 197},
+        {"info_panel.png", 229, 197},
+        {"velmora.png", 64, 64},
     };
     for (const auto& c : cases) {
         const QImage image = load(c.file);
         ASSERT_FALSE(image.isNull()) << c.file << " does not load";
         EXPECT_EQ(image.width(), c.width) << c.file;
         EXPECT_EQ(image.height(), c.height) << c.file;
+    }
+}
+
+// The logo's white countdown square moves along x 16..133 at y 176..185; the
+// logo must stay dark and plain there, or the square is lost in the picture.
+TEST(ShippedPictures, LogoLeavesTheCountdownBandDark) {
+    const QImage logo = load("logo.png");
+    ASSERT_FALSE(logo.isNull());
+    for (int y = 176; y <= 185 + 1; ++y) {
+        for (int x = 16; x <= 133 + 9; ++x) {
+            ASSERT_LT(QColor(logo.pixel(x, y)).lightness(), 40) << "at " << x << "," << y;
+        }
     }
 }
 
