@@ -14,7 +14,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <random>
 
 namespace {
@@ -79,8 +82,8 @@ void drawGlobe(QPainter& p, QPointF centre, double radius, bool graticule) {
         p.drawEllipse(centre, radius * k, radius);  // meridians seen edge-on to face-on
     }
     for (double lat : {-60.0, -30.0, 0.0, 30.0, 60.0}) {
-        const double y = centre.y() - radius * std::sin(lat * M_PI / 180.0);
-        const double half = radius * std::cos(lat * M_PI / 180.0);
+        const double y = centre.y() - radius * std::sin(lat * std::numbers::pi / 180.0);
+        const double half = radius * std::cos(lat * std::numbers::pi / 180.0);
         p.drawLine(QPointF(centre.x() - half, y), QPointF(centre.x() + half, y));
     }
     p.restore();
@@ -128,8 +131,8 @@ void drawOrbitHalf(QPainter& p, const Orbit& o, bool nearHalf, const QPen& pen) 
 }
 
 QPointF onOrbit(const Orbit& o, double angleDeg) {
-    const double a = angleDeg * M_PI / 180.0;
-    const double t = o.tiltDeg * M_PI / 180.0;
+    const double a = angleDeg * std::numbers::pi / 180.0;
+    const double t = o.tiltDeg * std::numbers::pi / 180.0;
     const double x = o.rx * std::cos(a);
     const double y = -o.ry * std::sin(a);
     return o.centre + QPointF(x * std::cos(t) - y * std::sin(t), x * std::sin(t) + y * std::cos(t));
