@@ -2,6 +2,7 @@
 
 #include "ui/Controls.h"
 
+#include <QFontMetrics>
 #include <QTimer>
 
 namespace velmora {
@@ -20,8 +21,12 @@ FrmLogo::FrmLogo()
     logo.setBackColor(QColor(0x10, 0x20, 0x40));
     if (!logo.loadPicture(QLatin1String(kLogoFile))) {
         // Without the picture the name alone stands in for the logo.
-        logo.setFont(japaneseFont(20.0, true));
-        logo.text(60, 70, QStringLiteral("VELMORA"), Qt::white);
+        const QFont font = japaneseFont(20.0, true);
+        const QString name = QStringLiteral("VELMORA");
+        const QFontMetrics metrics(font);
+        logo.setFont(font);
+        logo.text((logo.width() - metrics.horizontalAdvance(name)) / 2.0,
+                  (logo.height() - metrics.height()) / 2.0, name, Qt::white);
     }
 
     tmrLogo = new QTimer(this);
