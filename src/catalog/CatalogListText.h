@@ -1,0 +1,17 @@
+// The texts of the satellite list: one item per catalogue entry and the
+// list's tooltip with the number of entries.
+#pragma once
+
+#include <string>
+
+#include "app/ProgramState.h"
+
+namespace velmora {
+
+// "name catalogNumber": the name as read (padding kept), one blank, the number.
+std::string listItemText(const ElementSet& set);
+
+// "衛星(N件)" with N as plain digits.
+std::string catalogTooltip(int catalogCount);
+
+}  // namespace velmora

@@ -1,0 +1,136 @@
+#include "catalog/CatalogLoader.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalog/CatalogMessages.h"
+#include "catalog/TleRecord.h"
+#include "catalog/Utf8Columns.h"
+#include "platform/TextFile.h"
+
+namespace velmora {
+
+namespace {
+
+// Lines a TARNIX file contributes to the merged file: one element set.
+constexpr int kLinesPerTarnixFile = 3;
+
+CatalogLoadResult failure(std::string message, int errorNumber = 0) {
+    return {false, std::move(message), errorNumber};
+}
+
+// Blank lines at the end of a file (common after downloads) are not an
+// element set; a blank line with sets after it still reads as an empty field.
+bool noMoreRecords(const TextReader& reader) { return reader.onlyBlankLinesLeft(); }
+
+// Appends up to one element set's lines of a TARNIX file; a missing file
+// contributes nothing.
+void appendTarnixLines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+    try {
+        TextReader reader(path.string());
+        for (int n = 0; n < kLinesPerTarnixFile && !noMoreRecords(reader); ++n) {
+            lines.push_back(reader.readField());
+        }
+    } catch (const FileError& e) {
+        if (e.number() != errnum::FileNotFound) throw;
+    }
+}
+
+void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    TextWriter writer(path.string());
+    for (const std::string& line : lines) writer.writeLine(line);
+    writer.close();
+}
+
+std::optional<CatalogLoadResult> lineFailure(std::string_view line, char lineNumber,
+                                             const char* lengthMessage, const char* numberMessage) {
+    switch (checkTleLine(line, lineNumber)) {
+        case LineCheck::BadLength: return failure(lengthMessage);
+        case LineCheck::BadLineNumber: return failure(numberMessage);
+        case LineCheck::Ok: break;
+    }
+    return std::nullopt;
+}
+
+// Reads element sets into entries 1, 2, ... and sets CatalogCount.
+CatalogLoadResult readElementSets(TextReader& reader, ProgramState& state) {
+    int count = 0;
+    while (count < kCatalogCapacity && !noMoreRecords(reader)) {
+        ElementSet& set = state.Catalog[count + 1];
+        set.name = reader.readField();
+        if (characterCount(set.name) > kMaxNameLength) return failure(catalog_text::kNameLength);
+
+        const std::string line1 = reader.readField();
+        if (auto bad = lineFailure(line1, '1', catalog_text::kLine1Length, catalog_text::kLine1Number)) {
+            return *bad;
+        }
+        readTleLine1(line1, set);
+
+        const std::string line2 = reader.readField();
+        if (auto bad = lineFailure(line2, '2', catalog_text::kLine2Length, catalog_text::kLine2Number)) {
+            return *bad;
+        }
+        readTleLine2(line2, set);
+        ++count;
+    }
+    if (count == 0) return failure(catalog_text::kNoElements);
+    state.CatalogCount = static_cast<int16_t>(count);
+    return {true, {}, 0};
+}
+
+// Merges the TARNIX pair into TLE_TARNIX.txt and returns its path, or
+// nothing when neither file holds a line.
+std::optional<std::filesystem::path> mergeTarnixFiles(const std::filesystem::path& folder) {
+    std::vector<std::string> lines;
+    appendTarnixLines(folder / kTarnixFirstFileName, lines);
+    appendTarnixLines(folder / kTarnixSecondFileName, lines);
+    if (lines.empty()) return std::nullopt;
+    std::filesystem::path merged = folder / kTarnixMergedFileName;
+    writeLines(merged, lines);
+    return merged;
+}
+
+CatalogLoadResult loadSource(ProgramState& state, ElementSource source,
+                             const std::filesystem::path& folder) {
+    try {
+        std::filesystem::path path;
+        if (source == ElementSource::Tarnix) {
+            std::optional<std::filesystem::path> merged = mergeTarnixFiles(folder);
+            if (!merged) return failure(catalog_text::kNoElements);
+            path = *merged;
+        } else {
+            path = folder / (source == ElementSource::Preset ? kPresetFileName : kCompleteFileName);
+        }
+        std::optional<TextReader> reader;
+        try {
+            reader.emplace(path.string());
+        } catch (const FileError& e) {
+            // The merged TARNIX file was just written, so only the two
+            // shipped files can be missing in a way the user can act on.
+            if (e.number() != errnum::FileNotFound || source == ElementSource::Tarnix) throw;
+            return failure(catalog_text::kFileNotFound, e.number());
+        }
+        return readElementSets(*reader, state);
+    } catch (const FileError& e) {
+        return failure(catalog_text::errorOccurred(e.number()), e.number());
+    }
+}
+
+}  // namespace
+
+void clearCatalog(ProgramState& state) {
+    for (std::size_t k = 1; k < state.Catalog.size(); ++k) state.Catalog[k] = ElementSet{};
+    state.CatalogCount = 0;
+}
+
+CatalogLoadResult loadCatalog(ProgramState& state, ElementSource source,
+                              const std::filesystem::path& folder) {
+    clearCatalog(state);
+    CatalogLoadResult result = loadSource(state, source, folder);
+    if (!result.ok) clearCatalog(state);
+    return result;
+}
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+// The texts the element catalogue shows to the user, exactly as displayed.
+// Half-width katakana are intentional: they are the program's own spelling.
+#pragma once
+
+#include <string>
+
+namespace velmora::catalog_text {
+
+// Loading (shown in an error box titled "error").
+inline constexpr const char* kNoElements = "軌道要素(TLE)がありません。";
+inline constexpr const char* kFileNotFound = "軌道要素(TLE)ﾌｧｲﾙが見つかりません。";
+inline constexpr const char* kNameLength = "TLEﾃﾞｰﾀ(0)のﾚｺｰﾄﾞ長が不正です。";
+inline constexpr const char* kLine1Length = "TLEﾃﾞｰﾀ(1)のﾚｺｰﾄﾞ長が不正です。";
+inline constexpr const char* kLine1Number = "TLEﾃﾞｰﾀ(1)の行番号が不正です。";
+inline constexpr const char* kLine2Length = "TLEﾃﾞｰﾀ(2)のﾚｺｰﾄﾞ長が不正です。";
+inline constexpr const char* kLine2Number = "TLEﾃﾞｰﾀ(2)の行番号が不正です。";
+
+// Any other failure of the file routines, with the error number.
+std::string errorOccurred(int errorNumber);
+
+// Search: invalid text (error box) and no match (information box).
+inline constexpr const char* kSearchTextInvalid = "検索文字列が不正です。";
+inline constexpr const char* kNoMatchingSatellite = "該当衛星は見つかりません。";
+// The text txtSearch starts with; searching without clearing it searches for it.
+inline constexpr const char* kSearchPrompt = "検索衛星の文字列(20文字以内)";
+
+}  // namespace velmora::catalog_text

@@ -1,0 +1,33 @@
+// Finding a satellite in the list by part of its name.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/ProgramState.h"
+
+namespace velmora {
+
+inline constexpr std::size_t kMaxSearchLength = 20;  // characters
+
+enum class MessageKind { Error, Information };
+
+struct SearchOutcome {
+    std::optional<int> row;  // the new current list row when a name matched
+    std::string message;     // otherwise the exact text of the message box
+    MessageKind kind = MessageKind::Error;
+};
+
+// Catalogue entries 1..CatalogCount; element r is list row r.
+std::span<const ElementSet> listedEntries(const ProgramState& state);
+
+// Looks for `text` in the names (ASCII letters match either case), starting
+// with the row after `currentRow` (-1 when no row is current) and wrapping
+// around to the first row, so repeated searches step through every match.
+// An empty text or one longer than 20 characters is refused.
+SearchOutcome searchSatellite(std::string_view text, int currentRow,
+                              std::span<const ElementSet> entries);
+
+}  // namespace velmora
