@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view kSatelliteElementsLabel = "人工衛星の軌道要素(TLE)";
 constexpr std::string_view kSmallBodyLabel = "太陽系の準惑星・小惑星・彗星の軌道要素";
-constexpr const char* kInformation = "information";
 
 struct Manifest {
     std::string publishedDate;
@@ -46,21 +45,21 @@ int32_t dateNumber(const std::vector<int16_t>& fields) {
 // The version notice and the date comparison, shared by a read manifest and
 // a missing one (whose texts are both empty).
 void compareWithManifest(int16_t mode, const Manifest& manifest, std::vector<int16_t>& localDate,
-                         int16_t& result, MessageSink& messages) {
+                         int16_t& result, MessageService& messages) {
     const std::string ownVersion = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
     if (!manifest.publishedVersion.empty() && manifest.publishedVersion != ownVersion) {
-        messages.information("新しいﾊﾞｰｼﾞｮﾝ(" + manifest.publishedVersion + ")があります。", kInformation);
+        messages.information(QString::fromStdString("新しいﾊﾞｰｼﾞｮﾝ(" + manifest.publishedVersion + ")があります。"));
     }
     if (mode != 1 && mode != 2) return;
     std::vector<int16_t> publishedDate(4, 0);
     bool usable = false;
     if (manifest.publishedDate.empty()) {
-        messages.information("軌道要素の更新日付が検索できません。", kInformation);
+        messages.information(QStringLiteral("軌道要素の更新日付が検索できません。"));
     } else {
         int16_t status = 1;
         DT_split(3, manifest.publishedDate, publishedDate, status);
         usable = status == 0;
-        if (!usable) messages.information("軌道要素の更新日付が不正です。", kInformation);
+        if (!usable) messages.information(QStringLiteral("軌道要素の更新日付が不正です。"));
     }
     if (!usable) {
         for (int i = 1; i <= 3; ++i) {
@@ -73,7 +72,7 @@ void compareWithManifest(int16_t mode, const Manifest& manifest, std::vector<int
 
 }  // namespace
 
-void verchk(int16_t mode, std::string_view name, int16_t& result, MessageSink& messages,
+void verchk(int16_t mode, std::string_view name, int16_t& result, MessageService& messages,
             const std::filesystem::path& folder) {
     result = verchkResult::NothingNewer;
     std::vector<int16_t> localDate(7, 0);
@@ -84,7 +83,7 @@ void verchk(int16_t mode, std::string_view name, int16_t& result, MessageSink& m
         } else if (mode == 2) {
             localFile = folder / "TLE_comp.txt";
         } else {
-            messages.information("処理区分が不正です。", kInformation);
+            messages.information(QStringLiteral("処理区分が不正です。"));
             result = verchkResult::InvalidMode;
             return;
         }
@@ -93,7 +92,7 @@ void verchk(int16_t mode, std::string_view name, int16_t& result, MessageSink& m
         int16_t status = 1;
         if (modified) DT_split(6, *modified, localDate, status);
         if (status != 0) {
-            messages.information("ﾌｧｲﾙ更新日付が不正です。", kInformation);
+            messages.information(QStringLiteral("ﾌｧｲﾙ更新日付が不正です。"));
             result = verchkResult::BadLocalDate;
             return;
         }
@@ -106,11 +105,11 @@ void verchk(int16_t mode, std::string_view name, int16_t& result, MessageSink& m
         manifest = readManifest(reader, mode, name);
     } catch (const FileError& e) {
         if (e.number() != errnum::FileNotFound && e.number() != errnum::PermissionDenied) {
-            messages.error("ｴﾗｰが発生しました。(ｺｰﾄﾞ " + std::to_string(e.number()) + ")", "error");
+            messages.error(QString::fromStdString("ｴﾗｰが発生しました。(ｺｰﾄﾞ " + std::to_string(e.number()) + ")"));
             result = verchkResult::ManifestError;
             return;
         }
-        messages.information("ﾀﾞｳﾝﾛｰﾄﾞｻｲﾄへのｱｸｾｽができません。\r\nﾀﾞｳﾝﾛｰﾄﾞを中止します。", kInformation);
+        messages.information(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞｻｲﾄへのｱｸｾｽができません。\r\nﾀﾞｳﾝﾛｰﾄﾞを中止します。"));
         result = verchkResult::ManifestMissing;
         compareWithManifest(mode, Manifest{}, localDate, result, messages);
         return;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/MessageSink.h"
+#include "ui/PlatformServices.h"
 
 namespace velmora {
 
@@ -28,7 +28,7 @@ inline constexpr int16_t ManifestError = 9;
 // 2: TLE_comp.txt against the satellite-element record. `name` is the label
 // of the version record. The manifest is deleted once it has been read.
 // Every message goes to `messages` and is confirmed before the check goes on.
-void verchk(int16_t mode, std::string_view name, int16_t& result, MessageSink& messages,
+void verchk(int16_t mode, std::string_view name, int16_t& result, MessageService& messages,
             const std::filesystem::path& folder);
 
 }  // namespace velmora

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingSink.h"
+#include "RecordedBoxes.h"
 #include "TempFolder.h"
 #include "app/ManifestCheck.h"
 #include "platform/TextFile.h"
@@ -16,7 +16,7 @@ namespace velmora {
 namespace {
 
 using testing::Box;
-using testing::RecordingSink;
+using testing::boxesOf;
 using testing::TempFolder;
 
 const std::string kName(kVersionRecordName);
@@ -101,11 +101,11 @@ TEST(verchk, ComparesTheManifestWithTheLocalFile) {
         } else {
             writeManifest(dir, c.manifest);
         }
-        RecordingSink sink;
+        RecordingMessageService sink;
         int16_t result = -1;
         verchk(c.mode, kName, result, sink, dir.path());
         EXPECT_EQ(result, c.result) << c.name;
-        EXPECT_EQ(sink.boxes, c.boxes) << c.name;
+        EXPECT_EQ(boxesOf(sink), c.boxes) << c.name;
         EXPECT_FALSE(std::filesystem::exists(dir / "dim.csv")) << c.name << ": manifest left behind";
     }
 }
@@ -113,31 +113,31 @@ TEST(verchk, ComparesTheManifestWithTheLocalFile) {
 TEST(verchk, MissingManifestGivesTwoMessagesAndResult8) {
     TempFolder dir;
     dir.write("TLE_comp.txt", "x");
-    RecordingSink sink;
+    RecordingMessageService sink;
     int16_t result = -1;
     verchk(2, kName, result, sink, dir.path());
     EXPECT_EQ(result, 8);
-    EXPECT_EQ(sink.boxes, (std::vector<Box>{kCannotReach, kDateNotFound}));
+    EXPECT_EQ(boxesOf(sink), (std::vector<Box>{kCannotReach, kDateNotFound}));
 }
 
 TEST(verchk, MissingManifestInMode0GivesOneMessage) {
     TempFolder dir;
-    RecordingSink sink;
+    RecordingMessageService sink;
     int16_t result = -1;
     verchk(0, kName, result, sink, dir.path());
     EXPECT_EQ(result, 8);
-    EXPECT_EQ(sink.boxes, (std::vector<Box>{kCannotReach}));
+    EXPECT_EQ(boxesOf(sink), (std::vector<Box>{kCannotReach}));
 }
 
 TEST(verchk, UnopenableManifestIsAnErrorWithItsCode) {
     TempFolder dir;
     dir.write("TLE_comp.txt", "x");
     std::filesystem::create_directory(dir / "dim.csv");  // a folder in the manifest's place
-    RecordingSink sink;
+    RecordingMessageService sink;
     int16_t result = -1;
     verchk(2, kName, result, sink, dir.path());
     EXPECT_EQ(result, 9);
-    EXPECT_EQ(sink.boxes, (std::vector<Box>{{"error", "ｴﾗｰが発生しました。(ｺｰﾄﾞ 75)", "error"}}));
+    EXPECT_EQ(boxesOf(sink), (std::vector<Box>{{"error", "ｴﾗｰが発生しました。(ｺｰﾄﾞ 75)", "error"}}));
 }
 
 TEST(verchk, UnreadableManifestCountsAsMissing) {
@@ -146,11 +146,11 @@ TEST(verchk, UnreadableManifestCountsAsMissing) {
     dir.write("TLE_comp.txt", "x");
     writeManifest(dir, {"\"人工衛星の軌道要素(TLE)\",2099/01/01"});
     std::filesystem::permissions(dir / "dim.csv", std::filesystem::perms::none);
-    RecordingSink sink;
+    RecordingMessageService sink;
     int16_t result = -1;
     verchk(2, kName, result, sink, dir.path());
     EXPECT_EQ(result, 8);
-    EXPECT_EQ(sink.boxes, (std::vector<Box>{kCannotReach, kDateNotFound}));
+    EXPECT_EQ(boxesOf(sink), (std::vector<Box>{kCannotReach, kDateNotFound}));
 }
 
 struct EarlyStopCase {
@@ -172,11 +172,11 @@ TEST(verchk, StopsBeforeTheManifest) {
         TempFolder dir;
         if (c.haveLocalFile) dir.write("TLE_comp.txt", "x");
         writeManifest(dir, {"\"人工衛星の軌道要素(TLE)\",2099/01/01"});
-        RecordingSink sink;
+        RecordingMessageService sink;
         int16_t result = -1;
         verchk(c.mode, kName, result, sink, dir.path());
         EXPECT_EQ(result, c.result) << c.name;
-        EXPECT_EQ(sink.boxes, std::vector<Box>{c.box}) << c.name;
+        EXPECT_EQ(boxesOf(sink), std::vector<Box>{c.box}) << c.name;
         EXPECT_TRUE(std::filesystem::exists(dir / "dim.csv")) << c.name;
     }
 }

@@ -1,11 +1,11 @@
-// A message sink that records the boxes instead of showing them.
+// The recorded message boxes in a form that compares and prints readably.
 #pragma once
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "app/MessageSink.h"
+#include "ui/PlatformServices.h"
 
 namespace velmora::testing {
 
@@ -20,13 +20,13 @@ inline std::ostream& operator<<(std::ostream& out, const Box& box) {
     return out << box.kind << " [" << box.title << "] " << box.text;
 }
 
-class RecordingSink : public MessageSink {
-public:
-    void error(const std::string& text, const std::string& title) override { boxes.push_back({"error", text, title}); }
-    void information(const std::string& text, const std::string& title) override {
-        boxes.push_back({"information", text, title});
-    }
+inline std::vector<Box> boxesOf(const RecordingMessageService& messages) {
     std::vector<Box> boxes;
-};
+    for (const auto& m : messages.messages()) {
+        boxes.push_back({m.kind == RecordingMessageService::Kind::Error ? "error" : "information",
+                         m.text.toStdString(), m.title.toStdString()});
+    }
+    return boxes;
+}
 
 }  // namespace velmora::testing
