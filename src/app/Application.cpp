@@ -4,6 +4,8 @@
 #include <QTimer>
 
 #include "app/ControlPanelCommands.h"
+#include "app/ElementSetChoice.h"
+#include "app/SatelliteListPanel.h"
 #include "app/UpdateCheck.h"
 #include "platform/TextFile.h"
 #include "ui/Frm3DZoom.h"
@@ -32,6 +34,8 @@ Application::Application(Services services)
       frmLogo_(std::make_unique<FrmLogo>()) {
     updateCheck_ = std::make_unique<UpdateCheck>(*this);
     commands_ = std::make_unique<ControlPanelCommands>(*this);
+    satelliteList_ = std::make_unique<SatelliteListPanel>(*this);
+    elementChoice_ = std::make_unique<ElementSetChoice>(*this, *satelliteList_);
     setFrameClosePolicy();
 }
 

@@ -24,6 +24,8 @@ class FrmTLEDL;
 class FrmLogo;
 class UpdateCheck;
 class ControlPanelCommands;
+class SatelliteListPanel;
+class ElementSetChoice;
 
 class Application {
 public:
@@ -45,6 +47,7 @@ public:
     FrmTLEDL& frmTLEDL() { return *frmTLEDL_; }
     FrmLogo& frmLogo() { return *frmLogo_; }
     UpdateCheck& updateCheck() { return *updateCheck_; }
+    SatelliteListPanel& satelliteList() { return *satelliteList_; }
 
     // The five windows winpos arranges, in the order of WindowHome.
     PlacedWidgets placedWindows() const;
@@ -74,6 +77,8 @@ private:
     std::unique_ptr<FrmLogo> frmLogo_;
     std::unique_ptr<UpdateCheck> updateCheck_;
     std::unique_ptr<ControlPanelCommands> commands_;
+    std::unique_ptr<SatelliteListPanel> satelliteList_;
+    std::unique_ptr<ElementSetChoice> elementChoice_;
 };
 
 }  // namespace velmora

@@ -1,0 +1,63 @@
+#include "app/SatelliteListPanel.h"
+
+#include <QListView>
+#include <QPushButton>
+
+#include "app/Application.h"
+#include "catalog/CatalogListText.h"
+#include "catalog/SatelliteSearch.h"
+#include "catalog/TrackSelection.h"
+#include "ui/FrmParameter.h"
+
+namespace velmora {
+
+SatelliteListPanel::SatelliteListPanel(Application& app) : app_(app) {
+    FrmParameter& panel = app_.frmParameter();
+    panel.lstSatellite->setModel(&model_);
+    // Rows of one height let the view lay out 30000 satellites at once.
+    panel.lstSatellite->setUniformItemSizes(true);
+    connect(panel.txtSearch, &ClickLineEdit::clicked, this, &SatelliteListPanel::searchBoxClicked);
+    connect(panel.cmdSearch, &QPushButton::clicked, this, &SatelliteListPanel::search);
+}
+
+void SatelliteListPanel::refill() {
+    model_.resetFromState(app_.state());
+    app_.frmParameter().lstSatellite->setToolTip(
+        QString::fromStdString(catalogTooltip(app_.state().CatalogCount)));
+}
+
+std::vector<int> SatelliteListPanel::trackedEntries() const {
+    return selectTrackedEntries(model_.tickedRows(), app_.state().CatalogCount);
+}
+
+// Once the user has clicked the box, Enter searches instead of starting.
+void SatelliteListPanel::searchBoxClicked() {
+    FrmParameter& panel = app_.frmParameter();
+    panel.txtSearch->clear();
+    panel.cmdStart->setDefault(false);
+    panel.cmdSearch->setDefault(true);
+}
+
+void SatelliteListPanel::search() {
+    HandlerGate::Scope scope(app_.services().handlers);
+    if (!scope.entered()) return;
+    FrmParameter& panel = app_.frmParameter();
+    QModelIndex current = panel.lstSatellite->currentIndex();
+    SearchOutcome outcome = searchSatellite(panel.txtSearch->text().toStdString(),
+                                            current.isValid() ? current.row() : -1,
+                                            listedEntries(app_.state()));
+    if (outcome.row) {
+        QModelIndex found = model_.index(*outcome.row);
+        panel.lstSatellite->setCurrentIndex(found);
+        panel.lstSatellite->scrollTo(found);
+        return;
+    }
+    QString message = QString::fromStdString(outcome.message);
+    if (outcome.kind == MessageKind::Error) {
+        app_.services().messages.error(message);
+    } else {
+        app_.services().messages.information(message);
+    }
+}
+
+}  // namespace velmora
