@@ -1,24 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QWidget>
 
 #include <memory>
 #include <vector>
 
+#include "QtApp.h"
 #include "app/WindowLayout.h"
 #include "app/WindowPlacement.h"
 
 namespace velmora {
 namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_app_widgets";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
 
 struct Layout {
     int left, top, width, height;  // pixels
@@ -32,7 +24,7 @@ constexpr Layout kLayout[5] = {
 class WindowLayoutTest : public ::testing::Test {
 protected:
     WindowLayoutTest() {
-        app();
+        testing::qtApp();
         for (std::size_t k = 0; k < 5; ++k) {
             owned_.push_back(std::make_unique<QWidget>());
             windows_[k] = owned_.back().get();
