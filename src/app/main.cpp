@@ -1,11 +1,37 @@
 #include <QApplication>
+#include <QStandardPaths>
 
-#include "app/Constants.h"
-#include "app/ProgramState.h"
+#include <filesystem>
+#include <system_error>
+
+#include "app/Application.h"
+#include "app/ProgramFolder.h"
+#include "app/StartUp.h"
+#include "ui/PlatformServices.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    velmora::ProgramState state;
-    velmora::setConstants(state);
-    return 0;
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("velmora"));
+    // The program ends through quit, the download prompt or a window's frame,
+    // never because a message box was the last window open.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    velmora::MessageService messages;
+    velmora::Launcher launcher;
+    velmora::HandlerGate handlers;
+
+    // Every file is read and written by bare name in the program's folder.
+    const velmora::ProgramFolderChoice folder = velmora::chooseProgramFolder(
+        QApplication::applicationDirPath().toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    std::error_code ec;
+    std::filesystem::current_path(folder.folder, ec);
+    if (!folder.problem.empty() || ec) {
+        const std::string reason = folder.problem.empty() ? ec.message() : folder.problem;
+        messages.error(QStringLiteral("プログラムのフォルダを準備できません。\r\n") + QString::fromStdString(reason));
+    }
+
+    velmora::Application app({messages, launcher, handlers});
+    velmora::runStartUp(app);
+    return QApplication::exec();
 }

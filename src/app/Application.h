@@ -1,0 +1,79 @@
+// The running program: the shared state, the desktop services, the nine
+// windows and the handlers that tie them together. main() builds one and
+// runs the start-up; tests build one with recording services.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "app/ProgramState.h"
+#include "app/WindowLayout.h"
+#include "ui/PlatformServices.h"
+
+namespace velmora {
+
+class FormWindow;
+class FrmParameter;
+class FrmTrace;
+class Frm3DZoom;
+class FrmSatView;
+class FrmView;
+class FrmOrbitE;
+class FrmTLE;
+class FrmTLEDL;
+class FrmLogo;
+class UpdateCheck;
+class ControlPanelCommands;
+
+class Application {
+public:
+    explicit Application(Services services);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    ProgramState& state() { return *state_; }
+    Services& services() { return services_; }
+
+    FrmParameter& frmParameter() { return *frmParameter_; }
+    FrmTrace& frmTrace() { return *frmTrace_; }
+    Frm3DZoom& frm3DZoom() { return *frm3DZoom_; }
+    FrmSatView& frmSatView() { return *frmSatView_; }
+    FrmView& frmView() { return *frmView_; }
+    FrmOrbitE& frmOrbitE() { return *frmOrbitE_; }
+    FrmTLE& frmTLE() { return *frmTLE_; }
+    FrmTLEDL& frmTLEDL() { return *frmTLEDL_; }
+    FrmLogo& frmLogo() { return *frmLogo_; }
+    UpdateCheck& updateCheck() { return *updateCheck_; }
+
+    // The five windows winpos arranges, in the order of WindowHome.
+    PlacedWidgets placedWindows() const;
+
+    // The quit command: deletes the manifest (ignoring any failure), then
+    // ends the program.
+    void quit();
+    // Ends at once: timers stop, every window closes, no further handler
+    // runs and the event loop is left.
+    void endProgram();
+    bool hasEnded() const { return services_.handlers.isClosed(); }
+
+private:
+    std::array<FormWindow*, 9> allWindows() const;
+    void setFrameClosePolicy();
+
+    Services services_;
+    std::unique_ptr<ProgramState> state_;
+    std::unique_ptr<FrmParameter> frmParameter_;
+    std::unique_ptr<FrmTrace> frmTrace_;
+    std::unique_ptr<Frm3DZoom> frm3DZoom_;
+    std::unique_ptr<FrmSatView> frmSatView_;
+    std::unique_ptr<FrmView> frmView_;
+    std::unique_ptr<FrmOrbitE> frmOrbitE_;
+    std::unique_ptr<FrmTLE> frmTLE_;
+    std::unique_ptr<FrmTLEDL> frmTLEDL_;
+    std::unique_ptr<FrmLogo> frmLogo_;
+    std::unique_ptr<UpdateCheck> updateCheck_;
+    std::unique_ptr<ControlPanelCommands> commands_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,101 @@
+#include "app/BodyTable.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/FileError.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+
+namespace velmora {
+
+namespace {
+
+using TableA = decltype(ProgramState::BodyTableA);
+using TableB = decltype(ProgramState::BodyTableB);
+
+constexpr const char* kMessageHead = "地球の形状ファイル planets2.csv を読み込めません。";
+constexpr const char* kMessageTail = "\r\n地球の図形は描かれません。";
+
+// Thrown inside the reader when the content is not a usable mesh.
+struct MeshFormatError {
+    std::string reason;
+};
+
+double readValue(TextReader& reader) {
+    // An ended file throws FileError(62); the caller words it as a short file.
+    double value = readNumber(reader.readField());
+    if (!std::isfinite(value)) throw MeshFormatError{"数値が範囲外です。"};
+    return value;
+}
+
+// A record count: a number that rounds to a whole count in 0..700.
+int16_t readCount(TextReader& reader, const char* what) {
+    std::string text = reader.readField();
+    if (!isNumericText(text)) throw MeshFormatError{std::string(what) + "が数値ではありません。"};
+    double value = readNumber(text);
+    if (!(value >= -0.5 && value <= kBodyCapacity + 0.5)) {
+        throw MeshFormatError{std::string(what) + "が0～700の範囲外です。"};
+    }
+    return roundToInt16(value);
+}
+
+// Corner count 3 or 4 and every corner a vertex number 0..vertexCount-1.
+void checkFace(const TableB& b, int row, int vertexCount) {
+    const double corners = b[1][static_cast<std::size_t>(row)];
+    if (corners != 3 && corners != 4) {
+        throw MeshFormatError{"面" + std::to_string(row) + "の頂点数が3でも4でもありません。"};
+    }
+    for (int c = 0; c < static_cast<int>(corners); ++c) {
+        const double v = b[static_cast<std::size_t>(2 + c)][static_cast<std::size_t>(row)];
+        if (v != std::floor(v) || v < 0 || v >= vertexCount) {
+            throw MeshFormatError{"面" + std::to_string(row) + "の頂点番号が範囲外です。"};
+        }
+    }
+}
+
+}  // namespace
+
+BodyTableRead readBodyTable(ProgramState& state, const std::string& path) {
+    state.BodyCountA = 0;
+    state.BodyCountB = 0;
+    // Parse into copies so that a failure leaves no half-written mesh behind.
+    auto a = std::make_unique<TableA>();
+    auto b = std::make_unique<TableB>();
+    int16_t countA = 0;
+    int16_t countB = 0;
+    try {
+        TextReader reader(path);
+        if (reader.onlyBlankLinesLeft()) return {};
+        countA = readCount(reader, "頂点数");
+        (*a)[1][0] = countA;
+        (*a)[2][0] = readValue(reader);
+        (*a)[3][0] = readValue(reader);
+        for (std::size_t row = 1; row <= static_cast<std::size_t>(countA); ++row) {
+            for (std::size_t col = 1; col <= 3; ++col) (*a)[col][row] = readValue(reader);
+        }
+        countB = readCount(reader, "面数");
+        (*b)[1][0] = countB;
+        for (std::size_t col = 2; col <= 5; ++col) (*b)[col][0] = readValue(reader);
+        for (int row = 1; row <= countB; ++row) {
+            for (std::size_t col = 1; col <= 5; ++col) {
+                (*b)[col][static_cast<std::size_t>(row)] = readValue(reader);
+            }
+            checkFace(*b, row, countA);
+        }
+    } catch (const FileError& e) {
+        if (e.number() == errnum::InputPastEnd) {
+            return {std::string(kMessageHead) + "\r\nファイルが途中で終わっています。" + kMessageTail};
+        }
+        return {std::string(kMessageHead) + "(ｺｰﾄﾞ " + std::to_string(e.number()) + ")" + kMessageTail};
+    } catch (const MeshFormatError& e) {
+        return {std::string(kMessageHead) + "\r\n" + e.reason + kMessageTail};
+    }
+    state.BodyTableA = *a;
+    state.BodyTableB = *b;
+    state.BodyCountA = countA;
+    state.BodyCountB = countB;
+    return {};
+}
+
+}  // namespace velmora

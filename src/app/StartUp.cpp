@@ -1,0 +1,37 @@
+#include "app/StartUp.h"
+
+#include <QCheckBox>
+#include <QTimer>
+
+#include "app/Application.h"
+#include "app/BodyTable.h"
+#include "app/Constants.h"
+#include "app/WindowLayout.h"
+#include "ui/FrmLogo.h"
+#include "ui/FrmTrace.h"
+
+namespace velmora {
+
+void runStartUp(Application& app) {
+    ProgramState& state = app.state();
+    Services& services = app.services();
+
+    // The manifest tool runs beside the logo countdown. If it cannot start,
+    // the update check reports the missing manifest; nothing is shown here.
+    services.launcher.startTool(QStringLiteral("netpull"), {QStringLiteral("dim.csv")});
+
+    setConstants(state);
+
+    const BodyTableRead mesh = readBodyTable(state, "planets2.csv");
+    if (!mesh.ok()) services.messages.error(QString::fromStdString(mesh.message));
+
+    recordHomePositions(state, app.placedWindows());
+    winpos(state, app.placedWindows(), app.frmTrace().chkMonSize->isChecked());
+
+    state.LogoCountdown = 0;
+    FrmLogo& logo = app.frmLogo();
+    logo.tmrLogo->start();
+    logo.show();
+}
+
+}  // namespace velmora

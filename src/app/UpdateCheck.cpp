@@ -1,0 +1,100 @@
+#include "app/UpdateCheck.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/Application.h"
+#include "app/ManifestCheck.h"
+#include "ui/FrmLogo.h"
+#include "ui/FrmTLE.h"
+#include "ui/FrmTLEDL.h"
+#include "ui/Palette.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kCountdownTicks = 10;
+constexpr int kCountdownStep = 12;  // pixels the square moves per second
+constexpr int kLightRed = 12;       // palette number
+
+const QString kLaunchFailed = QStringLiteral("ｴﾗｰが発生しました。(ｺｰﾄﾞ 53)");
+
+}  // namespace
+
+UpdateCheck::UpdateCheck(Application& app) : app_(app) {
+    FrmLogo& logo = app_.frmLogo();
+    connect(logo.tmrLogo, &QTimer::timeout, this, &UpdateCheck::logoTick);
+    FrmTLEDL& prompt = app_.frmTLEDL();
+    connect(prompt.cmdYes, &QPushButton::clicked, this, &UpdateCheck::downloadYes);
+    connect(prompt.cmdNo, &QPushButton::clicked, this, &UpdateCheck::downloadNo);
+}
+
+void UpdateCheck::logoTick() {
+    HandlerGate::Scope scope(app_.services().handlers);
+    if (!scope.entered()) return;
+    ProgramState& state = app_.state();
+    FrmLogo& logo = app_.frmLogo();
+    ++state.LogoCountdown;
+    if (state.LogoCountdown < kCountdownTicks) {
+        logo.shaCDWN->setLeft(logo.shaCDWN->left() + kCountdownStep);
+        if (state.LogoCountdown == kCountdownTicks - 1) {
+            // The last second: the outline becomes a solid light red square.
+            logo.shaCDWN->setFillColor(Palette::color(kLightRed));
+            logo.shaCDWN->setFilled(true);
+        }
+        return;
+    }
+    logo.tmrLogo->stop();
+    logo.hide();
+    int16_t result = 0;
+    verchk(2, kVersionRecordName, result, app_.services().messages, ".");
+    if (result == verchkResult::NewerElements) {
+        showDownloadPrompt();
+    } else {
+        showElementChoice();
+    }
+}
+
+void UpdateCheck::showDownloadPrompt() {
+    FrmTLEDL& prompt = app_.frmTLEDL();
+    prompt.lblComment->setText(QStringLiteral(
+        "更新されたTLEﾃﾞｰﾀがあります。\r\n"
+        "ﾀﾞｳﾝﾛｰﾄﾞしますか？\r\n"
+        "ﾀﾞｳﾝﾛｰﾄﾞする場合は、一旦ﾌﾟﾛｸﾞﾗﾑが終了します。\r\n"
+        "ﾀﾞｳﾝﾛｰﾄﾞの完了後、ﾌﾟﾛｸﾞﾗﾑが再起動されます。\r\n"
+        "【注】ﾀﾞｳﾝﾛｰﾄﾞする場合は、\r\n"
+        " ｢Microsoft .NET Framework 4 (Client Profile)｣\r\n"
+        "の実装が必要です。"));
+    prompt.show();
+    prompt.cmdNo->setFocus();
+}
+
+void UpdateCheck::showElementChoice() {
+    app_.frmTLE().show();
+    app_.frmTLE().activateWindow();
+}
+
+void UpdateCheck::downloadYes() {
+    HandlerGate::Scope scope(app_.services().handlers);
+    if (!scope.entered()) return;
+    Services& services = app_.services();
+    if (!services.launcher.startTool(QStringLiteral("elemsync"), {QStringLiteral("velmora")})) {
+        // Nothing will restart the program, so it stays and goes on as "no".
+        services.messages.error(kLaunchFailed);
+        app_.frmTLEDL().hide();
+        showElementChoice();
+        return;
+    }
+    app_.endProgram();
+}
+
+void UpdateCheck::downloadNo() {
+    HandlerGate::Scope scope(app_.services().handlers);
+    if (!scope.entered()) return;
+    app_.frmTLEDL().hide();
+    showElementChoice();
+}
+
+}  // namespace velmora

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <utime.h>
+
+#include "RecordedBoxes.h"
+#include "QtApp.h"
+#include "TempFolder.h"
+#include "app/Application.h"
+#include "app/ControlPanelCommands.h"
+#include "app/StartUp.h"
+#include "app/UpdateCheck.h"
+#include "app/WindowPlacement.h"
+#include "platform/TextFile.h"
+#include "ui/Frm3DZoom.h"
+#include "ui/FrmLogo.h"
+#include "ui/FrmParameter.h"
+#include "ui/FrmSatView.h"
+#include "ui/FrmTLE.h"
+#include "ui/FrmTLEDL.h"
+#include "ui/FrmTrace.h"
+#include "ui/FrmView.h"
+
+namespace velmora {
+namespace {
+
+using testing::Box;
+using testing::boxesOf;
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+const Box kCannotReach{"information", "ﾀﾞｳﾝﾛｰﾄﾞｻｲﾄへのｱｸｾｽができません。\r\nﾀﾞｳﾝﾛｰﾄﾞを中止します。", "information"};
+const Box kDateNotFound{"information", "軌道要素の更新日付が検索できません。", "information"};
+const Box kLaunchFailed{"error", "ｴﾗｰが発生しました。(ｺｰﾄﾞ 53)", "error"};
+
+// A program folder in a temp folder, made the working folder as the program
+// does at start; the application is built in it with recording services.
+class ApplicationTest : public ::testing::Test {
+protected:
+    ApplicationTest() : previous_(fs::current_path()) {
+        testing::qtApp();
+        fs::current_path(folder_.path());
+        // The mesh: one triangle.
+        folder_.write("planets2.csv", "3,0,0\r\n0,0,100\r\n100,0,0\r\n0,100,0\r\n1,0,0,0,0\r\n3,0,1,2,0\r\n");
+        folder_.write("TLE_comp.txt", "x");
+        setModifiedJst("TLE_comp.txt", 2022, 7, 20);
+        app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
+    }
+    ~ApplicationTest() override {
+        app_.reset();
+        fs::current_path(previous_);
+    }
+
+    // Last change at noon JST (03:00 UT) of the given day.
+    void setModifiedJst(const char* name, int year, int month, int day) {
+        std::tm utc{};
+        utc.tm_year = year - 1900;
+        utc.tm_mon = month - 1;
+        utc.tm_mday = day;
+        utc.tm_hour = 3;
+        const std::time_t when = timegm(&utc);
+        const utimbuf times{when, when};
+        ::utime((folder_ / name).c_str(), &times);
+    }
+    void writeManifest(const std::string& elementDate) {
+        TextWriter writer("dim.csv");
+        writer.writeLine("\"人工衛星の軌道(velmora)\",3.8");
+        writer.writeLine("\"人工衛星の軌道要素(TLE)\"," + elementDate);
+        writer.close();
+    }
+    void runLogo(int ticks) {
+        for (int i = 0; i < ticks; ++i) app_->updateCheck().logoTick();
+    }
+
+    TempFolder folder_;
+    fs::path previous_;
+    RecordingMessageService messages_;
+    RecordingLauncher launcher_;
+    HandlerGate handlers_;
+    std::unique_ptr<Application> app_;
+};
+
+TEST_F(ApplicationTest, StartUpLaunchesTheManifestToolAndStartsTheLogo) {
+    runStartUp(*app_);
+    ASSERT_EQ(launcher_.launches().size(), 1u);
+    EXPECT_EQ(launcher_.launches()[0].kind, RecordingLauncher::Kind::Tool);
+    EXPECT_EQ(launcher_.launches()[0].target, "netpull");
+    EXPECT_EQ(launcher_.launches()[0].args, QStringList{"dim.csv"});
+    EXPECT_EQ(app_->state().EquinoxJD, 2456737.20625);
+    EXPECT_EQ(app_->state().BodyCountA, 3);
+    EXPECT_EQ(app_->state().BodyCountB, 1);
+    EXPECT_TRUE(messages_.messages().empty());
+    // Home positions are the layout places in twips.
+    EXPECT_EQ(app_->state().WindowHome[1][0], 855);
+    EXPECT_EQ(app_->state().WindowHome[2][1], 630);
+    EXPECT_EQ(app_->state().WindowHome[1][2], 11115);
+    EXPECT_EQ(app_->state().WindowHome[2][3], 4005);
+    EXPECT_EQ(app_->state().WindowHome[1][4], 3075);
+    FrmLogo& logo = app_->frmLogo();
+    EXPECT_TRUE(logo.isVisible());
+    EXPECT_TRUE(logo.tmrLogo->isActive());
+    EXPECT_EQ(logo.tmrLogo->interval(), 1000);
+    EXPECT_FALSE(app_->frmParameter().isVisible());
+}
+
+TEST_F(ApplicationTest, StartUpWithoutTheMeshSaysSoAndGoesOn) {
+    fs::remove("planets2.csv");
+    runStartUp(*app_);
+    ASSERT_EQ(messages_.messages().size(), 1u);
+    EXPECT_EQ(messages_.messages()[0].kind, RecordingMessageService::Kind::Error);
+    EXPECT_TRUE(messages_.messages()[0].text.contains("planets2.csv"));
+    EXPECT_EQ(app_->state().BodyCountA, 0);
+    EXPECT_TRUE(app_->frmLogo().tmrLogo->isActive());
+}
+
+TEST_F(ApplicationTest, LogoCountsDownAndMarksTheLastSecond) {
+    runStartUp(*app_);
+    Marker& square = *app_->frmLogo().shaCDWN;
+    EXPECT_EQ(square.left(), 16);
+    for (int tick = 1; tick <= 9; ++tick) {
+        app_->updateCheck().logoTick();
+        EXPECT_EQ(square.left(), 16 + 12 * tick) << "tick " << tick;
+        EXPECT_EQ(square.isFilled(), tick == 9) << "tick " << tick;
+        EXPECT_TRUE(app_->frmLogo().isVisible()) << "tick " << tick;
+    }
+    EXPECT_EQ(square.left(), 124);
+    EXPECT_EQ(square.fillColor(), QColor(0xFF, 0x00, 0x00));
+    EXPECT_TRUE(messages_.messages().empty());
+    app_->updateCheck().logoTick();
+    EXPECT_FALSE(app_->frmLogo().isVisible());
+    EXPECT_FALSE(app_->frmLogo().tmrLogo->isActive());
+}
+
+TEST_F(ApplicationTest, WithoutAManifestTheTwoMessagesLeadToTheElementChoice) {
+    runStartUp(*app_);
+    runLogo(10);
+    EXPECT_EQ(boxesOf(messages_), (std::vector<Box>{kCannotReach, kDateNotFound}));
+    EXPECT_TRUE(app_->frmTLE().isVisible());
+    EXPECT_FALSE(app_->frmTLEDL().isVisible());
+}
+
+struct FlowCase {
+    const char* name;
+    const char* elementDate;
+    bool offersDownload;
+};
+
+TEST_F(ApplicationTest, ManifestDecidesBetweenDownloadPromptAndElementChoice) {
+    const FlowCase cases[] = {
+        {"newer date offers the download", "2022/07/21", true},
+        {"same date goes on", "2022/07/20", false},
+        {"invalid date goes on", "2022.07.21", false},
+    };
+    for (const auto& c : cases) {
+        app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
+        writeManifest(c.elementDate);
+        runStartUp(*app_);
+        runLogo(10);
+        EXPECT_EQ(app_->frmTLEDL().isVisible(), c.offersDownload) << c.name;
+        EXPECT_EQ(app_->frmTLE().isVisible(), !c.offersDownload) << c.name;
+        EXPECT_FALSE(fs::exists("dim.csv")) << c.name;
+    }
+}
+
+TEST_F(ApplicationTest, DownloadPromptHasItsSevenLines) {
+    writeManifest("2022/07/21");
+    runStartUp(*app_);
+    runLogo(10);
+    const QStringList lines = app_->frmTLEDL().lblComment->text().split("\r\n");
+    const QStringList expected = {
+        "更新されたTLEﾃﾞｰﾀがあります。",
+        "ﾀﾞｳﾝﾛｰﾄﾞしますか？",
+        "ﾀﾞｳﾝﾛｰﾄﾞする場合は、一旦ﾌﾟﾛｸﾞﾗﾑが終了します。",
+        "ﾀﾞｳﾝﾛｰﾄﾞの完了後、ﾌﾟﾛｸﾞﾗﾑが再起動されます。",
+        "【注】ﾀﾞｳﾝﾛｰﾄﾞする場合は、",
+        " ｢Microsoft .NET Framework 4 (Client Profile)｣",
+        "の実装が必要です。",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ApplicationTest, DownloadYesStartsTheToolAndEnds) {
+    writeManifest("2022/07/21");
+    runStartUp(*app_);
+    runLogo(10);
+    app_->frmTLEDL().cmdYes->click();
+    ASSERT_EQ(launcher_.launches().size(), 2u);
+    EXPECT_EQ(launcher_.launches()[1].target, "elemsync");
+    EXPECT_EQ(launcher_.launches()[1].args, QStringList{"velmora"});
+    EXPECT_TRUE(app_->hasEnded());
+    EXPECT_FALSE(app_->frmTLEDL().isVisible());
+    EXPECT_FALSE(app_->frmTLE().isVisible());
+}
+
+TEST_F(ApplicationTest, DownloadYesThatCannotStartTheToolGoesOn) {
+    writeManifest("2022/07/21");
+    runStartUp(*app_);
+    runLogo(10);
+    launcher_.succeed = false;
+    app_->frmTLEDL().cmdYes->click();
+    EXPECT_EQ(boxesOf(messages_), std::vector<Box>{kLaunchFailed});
+    EXPECT_FALSE(app_->hasEnded());
+    EXPECT_TRUE(app_->frmTLE().isVisible());
+}
+
+TEST_F(ApplicationTest, EnterInTheDownloadPromptChoosesNo) {
+    writeManifest("2022/07/21");
+    runStartUp(*app_);
+    runLogo(10);
+    QTest::keyClick(&app_->frmTLEDL(), Qt::Key_Return);
+    EXPECT_FALSE(app_->frmTLEDL().isVisible());
+    EXPECT_TRUE(app_->frmTLE().isVisible());
+    EXPECT_EQ(launcher_.launches().size(), 1u);
+    EXPECT_FALSE(app_->hasEnded());
+}
+
+TEST_F(ApplicationTest, VersionBoxShowsTitleVersionAndRights) {
+    app_->frmParameter().cmdVersion->click();
+    ASSERT_EQ(messages_.messages().size(), 1u);
+    EXPECT_EQ(messages_.messages()[0].kind, RecordingMessageService::Kind::Information);
+    EXPECT_EQ(messages_.messages()[0].title, "version");
+    const QStringList lines = messages_.messages()[0].text.split("\r\n");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "VELMORA 3.80");
+    EXPECT_FALSE(lines[1].isEmpty());
+    EXPECT_FALSE(lines[2].isEmpty());
+}
+
+TEST_F(ApplicationTest, HelpAndDocumentationOpenTheirFiles) {
+    app_->frmParameter().cmdHelp->click();
+    QTest::mouseClick(app_->frmParameter().lblSatellite, Qt::LeftButton);
+    ASSERT_EQ(launcher_.launches().size(), 2u);
+    EXPECT_EQ(launcher_.launches()[0].kind, RecordingLauncher::Kind::LocalFile);
+    EXPECT_EQ(launcher_.launches()[0].target, "Velmora.txt");
+    EXPECT_EQ(launcher_.launches()[1].kind, RecordingLauncher::Kind::LocalFile);
+    EXPECT_EQ(launcher_.launches()[1].target, "satellite.pdf");
+    EXPECT_TRUE(messages_.messages().empty());
+
+    launcher_.succeed = false;
+    app_->frmParameter().cmdHelp->click();
+    QTest::mouseClick(app_->frmParameter().lblSatellite, Qt::LeftButton);
+    EXPECT_EQ(boxesOf(messages_), (std::vector<Box>{kLaunchFailed, kLaunchFailed}));
+}
+
+TEST_F(ApplicationTest, QuitDeletesTheManifestAndEnds) {
+    for (bool manifest : {true, false}) {
+        app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
+        handlers_ = HandlerGate();
+        if (manifest) writeManifest("2022/07/21");
+        runStartUp(*app_);
+        app_->frmParameter().show();
+        app_->frmParameter().cmdQuit->click();
+        EXPECT_FALSE(fs::exists("dim.csv")) << manifest;
+        EXPECT_TRUE(app_->hasEnded()) << manifest;
+        EXPECT_FALSE(app_->frmParameter().isVisible()) << manifest;
+        EXPECT_FALSE(app_->frmLogo().tmrLogo->isActive()) << manifest;
+        EXPECT_TRUE(messages_.messages().empty()) << manifest;
+    }
+}
+
+TEST_F(ApplicationTest, TiltScrollBarSetsTheTilt) {
+    FrmParameter& panel = app_->frmParameter();
+    panel.scrAV->setValue(panel.scrAV->minimum());
+    EXPECT_EQ(app_->state().TiltAngle, -90);
+    EXPECT_EQ(panel.lblAV->text(), "-90");
+    EXPECT_EQ(app_->state().TiltChanged, 1);
+    panel.scrAV->setValue(45);
+    EXPECT_EQ(app_->state().TiltAngle, 45);
+    EXPECT_EQ(panel.lblAV->text(), "45");
+}
+
+// Pixels of the tiled layout: frmParameter 57,68; frmTrace 302,42;
+// frm3DZoom 649,687; frmView 931,42; frmSatView 931,351.
+TEST_F(ApplicationTest, LayoutCheckBoxSwitchesBetweenTiledAndHome) {
+    runStartUp(*app_);
+    const PlacedWidgets windows = app_->placedWindows();
+    const QPoint tiled[5] = {{57, 68}, {302, 42}, {649, 687}, {931, 42}, {931, 351}};
+    const QPoint home[5] = {{57, 68}, {378, 42}, {741, 406}, {205, 267}, {205, 84}};
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(windows[k]->pos(), tiled[k]) << "tiled, window " << k;
+    QCheckBox* layout = app_->frmTrace().chkMonSize;
+    layout->click();
+    EXPECT_FALSE(layout->isChecked());
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(windows[k]->pos(), home[k]) << "home, window " << k;
+    windows[kView]->move(10, 10);
+    layout->click();
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(windows[k]->pos(), tiled[k]) << "tiled again, window " << k;
+}
+
+TEST_F(ApplicationTest, ClosingAStartWindowThroughItsFrameEndsAsQuitDoes) {
+    const char* names[] = {"frmLogo", "frmTLE", "frmTLEDL", "frmParameter"};
+    for (const char* name : names) {
+        handlers_ = HandlerGate();
+        app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
+        writeManifest("2022/07/21");
+        runStartUp(*app_);
+        FormWindow* window = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == name && top->parent() == nullptr) window = qobject_cast<FormWindow*>(top);
+        }
+        ASSERT_NE(window, nullptr) << name;
+        ASSERT_TRUE(window->onFrameClose) << name;
+        window->onFrameClose();
+        EXPECT_TRUE(app_->hasEnded()) << name;
+        EXPECT_FALSE(fs::exists("dim.csv")) << name;
+        EXPECT_FALSE(app_->frmLogo().tmrLogo->isActive()) << name;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
