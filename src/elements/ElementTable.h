@@ -1,0 +1,39 @@
+// The orbit element table as texts: 25 captioned rows per tracked slot, the
+// column caption and the current-time text. The window shows these texts;
+// the table file is written from them (TableFile.h).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "app/ProgramState.h"
+
+namespace velmora {
+
+inline constexpr int kTableRowCount = 25;
+
+// One row: its caption, the number pattern of its value and the slot field.
+struct TableRow {
+    const char* caption;
+    const char* pattern;
+    double TrackedBody::*value;
+};
+
+// Rows 0..13 are the elements, 14..24 the state now. Rows 5 and 14 share a
+// caption: the mean anomaly at the epoch and now.
+extern const std::array<TableRow, kTableRowCount> kTableRows;
+
+using ColumnTexts = std::array<std::string, kTableRowCount>;
+
+// The 25 formatted values of one slot, row 0 first.
+ColumnTexts columnTexts(const TrackedBody& slot);
+
+// The column caption: the first 10 characters of the name (the whole name
+// when shorter). Characters, not bytes, so a Japanese name is never cut
+// inside a character.
+std::string columnCaption(const std::string& name);
+
+// NowDate/NowTime as "2022/7/20 9:5:3": no leading zeros anywhere.
+std::string currentTimeText(const ProgramState& state);
+
+}  // namespace velmora

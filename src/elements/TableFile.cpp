@@ -1,0 +1,48 @@
+#include "elements/TableFile.h"
+
+#include <cstdio>
+
+#include "platform/TextFile.h"
+
+namespace velmora {
+
+TableTexts tableTextsOf(const ProgramState& state) {
+    TableTexts table;
+    table.timeText = currentTimeText(state);
+    for (int s = 1; s <= state.TrackedCount; ++s) {
+        table.captions.push_back(columnCaption(state.TrackSlot[s].name));
+        table.columns.push_back(columnTexts(state.TrackSlot[s]));
+    }
+    return table;
+}
+
+std::string tableFileName(const ProgramState& state) {
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d", state.NowDate[1],
+                  state.NowDate[2], state.NowDate[3], state.NowTime[1], state.NowTime[2],
+                  state.NowTime[3]);
+    return std::string("velmora#") + stamp + ".csv";
+}
+
+std::vector<std::vector<std::string>> tableFileRecords(const TableTexts& table) {
+    std::vector<std::vector<std::string>> records;
+    records.push_back({"日時  " + table.timeText});
+    records.push_back({""});
+    std::vector<std::string> header{""};
+    header.insert(header.end(), table.captions.begin(), table.captions.end());
+    records.push_back(header);
+    for (int r = 0; r < kTableRowCount; ++r) {
+        std::vector<std::string> line{kTableRows[r].caption};
+        for (const ColumnTexts& column : table.columns) line.push_back(column[r]);
+        records.push_back(line);
+    }
+    return records;
+}
+
+void writeTableFile(const std::string& path, const TableTexts& table) {
+    TextWriter writer(path);
+    for (const auto& record : tableFileRecords(table)) writer.writeQuotedFields(record);
+    writer.close();
+}
+
+}  // namespace velmora

@@ -1,0 +1,39 @@
+// The saved orbit element table: its file name and its lines.
+//
+// File layout (CP932, CR LF, every field a quoted text, nothing escaped):
+//   "日時  <current-time text>"
+//   ""
+//   "", column captions of the tracked slots
+//   one line per row: row caption, the row's text of each tracked slot
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/ProgramState.h"
+#include "elements/ElementTable.h"
+
+namespace velmora {
+
+// What the table shows: the time text, and per tracked slot its caption and
+// its 25 box texts (the boxes may hold text the user typed).
+struct TableTexts {
+    std::string timeText;
+    std::vector<std::string> captions;
+    std::vector<ColumnTexts> columns;
+};
+
+// The table as computed for slots 1..TrackedCount of the state.
+TableTexts tableTextsOf(const ProgramState& state);
+
+// "velmora#YYYYMMDDhhmmss.csv" from NowDate/NowTime, a bare name in the
+// program's folder.
+std::string tableFileName(const ProgramState& state);
+
+// The file's records, one vector of field texts per line.
+std::vector<std::vector<std::string>> tableFileRecords(const TableTexts& table);
+
+// Creates or empties `path` and writes the records; throws FileError.
+void writeTableFile(const std::string& path, const TableTexts& table);
+
+}  // namespace velmora

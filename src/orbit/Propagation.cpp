@@ -1,0 +1,112 @@
+#include "orbit/Propagation.h"
+
+#include <cmath>
+
+#include "orbit/Geographic.h"
+#include "orbit/Kepler.h"
+#include "orbit/Turns.h"
+
+namespace velmora {
+
+OrbitPosition OrbitSet(const ProgramState& state, double e, double a, double b, double E,
+                       double i, double raanNow, double argPerigeeNow) {
+    double Er = E * kDegToRad;
+    // Perifocal: z toward perigee, x ninety degrees ahead along the motion.
+    Vec3 v{b * std::sin(Er), 0, a * std::cos(Er) - e * a};
+    v = turnAboutY(v, argPerigeeNow);
+    v = turnAboutZ(v, i);
+
+    OrbitPosition p;
+    p.earthFixed = turnAboutY(v, raanNow - state.EarthRotationAngle);
+    p.display = turnAboutY(p.earthFixed, state.TrackSlot[0].meanAnomalyNow);
+    p.view3d = turnAboutX(p.display, state.TiltAngle);
+    p.radius = length(p.display);
+    p.geo = LAT_LON_3D(p.earthFixed);
+    return p;
+}
+
+std::string impactMessage(int slot) {
+    return "地球に衝突しました。対象衛星(" + std::to_string(slot) + ")の軌道要素が不正です。";
+}
+
+namespace {
+
+bool derivedStateIsFinite(const TrackedBody& s) {
+    const double values[] = {
+        s.raanNow, s.argPerigeeNow, s.meanAnomalyNow, s.meanMotionNow, s.period,
+        s.eccentricAnomaly, s.semiMajorAxis, s.semiMinorAxis, s.semiLatusRectum,
+        s.perigeeDistance, s.apogeeDistance, s.view3dX, s.view3dY, s.view3dZ,
+        s.posX, s.posY, s.posZ, s.radius, s.altitude, s.latitude, s.longitude,
+        s.speed, s.flightPathAngle};
+    for (double v : values) {
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<SlotFailure> propagateSlot(ProgramState& state, int k) {
+    TrackedBody& s = state.TrackSlot[k];
+    const double dt = state.NowJD - s.epochJD;  // days
+    const double e = s.eccentricity;
+
+    s.meanMotionNow = s.meanMotion + s.meanMotionDot * dt;
+    s.period = state.SolarDaySec / s.meanMotionNow;
+    // The linear term uses the epoch mean motion.
+    s.meanAnomalyNow =
+        frac(s.meanAnomaly / 360 + s.meanMotion * dt + s.meanMotionDot * dt * dt / 2) * 360;
+    s.eccentricAnomaly = M2E_set(s.meanAnomalyNow, e);
+
+    double a;
+    if (k == 0) {
+        a = state.EarthRadius;
+    } else {
+        // Kepler's third law: GravParam in km^3/day^2, mean motion in rev/day.
+        a = std::cbrt(state.GravParam / (4 * kPi * kPi * s.meanMotionNow * s.meanMotionNow));
+    }
+    s.semiMajorAxis = a;
+    s.semiMinorAxis = a * std::sqrt(1 - e * e);
+    s.semiLatusRectum = s.semiMinorAxis * s.semiMinorAxis / a;
+    s.perigeeDistance = a * (1 - e);
+    s.apogeeDistance = a * (1 + e);
+
+    if (k == 0) {
+        s.raanNow = s.raan;
+        s.argPerigeeNow = s.argPerigee;
+    } else {
+        // Secular J2 drift: 0.174 rad/day is the nodal rate at a = EarthRadius,
+        // scaled by (EarthRadius / a)^3.5; no (1 - e^2)^2 factor.
+        double q = std::pow(a / state.EarthRadius, 3.5);
+        double i = s.inclination * kDegToRad;
+        double sinI = std::sin(i);
+        s.raanNow = s.raan - 180 * 0.174 * std::cos(i) / (kPi * q) * dt;
+        s.argPerigeeNow = s.argPerigee + 180 * 0.174 * (2 - 2.5 * sinI * sinI) / (kPi * q) * dt;
+    }
+
+    OrbitPosition p = OrbitSet(state, e, a, s.semiMinorAxis, s.eccentricAnomaly, s.inclination,
+                               s.raanNow, s.argPerigeeNow);
+    s.view3dX = p.view3d.x;
+    s.view3dY = p.view3d.y;
+    s.view3dZ = p.view3d.z;
+    s.posX = p.display.x;
+    s.posY = p.display.y;
+    s.posZ = p.display.z;
+    s.radius = p.radius;
+    s.altitude = s.radius - state.EarthRadius;
+    s.latitude = p.geo.lat;
+    s.longitude = p.geo.lon;
+
+    s.speed = std::sqrt(state.GravParam * (2 / s.radius - 1 / a)) / state.SolarDaySec;
+    double h = std::sqrt(state.GravParam * s.semiLatusRectum);  // km^2/day
+    s.flightPathAngle = Acos(h / state.SolarDaySec / (s.radius * s.speed)) * kRadToDeg;
+
+    if (k == 0) return std::nullopt;
+    bool elementsGiveAnOrbit = e >= 0 && e < 1 && s.meanMotionNow > 0;
+    if (s.altitude < 0 || !elementsGiveAnOrbit || !derivedStateIsFinite(s)) {
+        return SlotFailure{k, impactMessage(k)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace velmora

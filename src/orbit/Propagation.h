@@ -1,0 +1,48 @@
+// From mean elements to a position: one track slot per call.
+//
+// Model: a two-body Kepler orbit whose mean motion changes linearly with time
+// (meanMotionDot used as given, not doubled) and whose node and perigee drift
+// at the secular first-order J2 rates. No other perturbation.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/ProgramState.h"
+#include "orbit/Vec3.h"
+
+namespace velmora {
+
+// Where a body on the given orbit stands now.
+struct OrbitPosition {
+    Vec3 earthFixed;  // km
+    Vec3 display;     // km: posX, posY, posZ
+    Vec3 view3d;      // km: view3dX, view3dY, view3dZ
+    double radius = 0;
+    GeoPoint geo;     // of the Earth-fixed position
+};
+
+// Position for eccentricity e, axes a and b (km), eccentric anomaly E,
+// inclination i, node and argument of perigee now (deg), carried through the
+// Earth-fixed, display and 3D view frames of the current cycle (reads
+// EarthRotationAngle, TrackSlot[0].meanAnomalyNow and TiltAngle).
+OrbitPosition OrbitSet(const ProgramState& state, double e, double a, double b, double E,
+                       double i, double raanNow, double argPerigeeNow);
+
+// A slot whose result cannot stand: below the Earth's surface, or elements
+// that give no orbit (eccentricity outside 0..<1, a mean motion that has
+// reached 0 or below, any state value not finite).
+struct SlotFailure {
+    int slot = 0;
+    std::string message;  // what the user is told
+};
+
+// The message for slot k: "地球に衝突しました。対象衛星(k)の軌道要素が不正です。"
+std::string impactMessage(int slot);
+
+// Writes every derived field of TrackSlot[k] for NowJD. Slot 0 is the Earth:
+// its mean anomaly is the Earth's turn since tracking start and it is never
+// reported. For k >= 1 all fields are written first, then a failure returned.
+std::optional<SlotFailure> propagateSlot(ProgramState& state, int k);
+
+}  // namespace velmora

@@ -1,0 +1,35 @@
+#include "orbit/UpdateCycle.h"
+
+#include "orbit/ReferenceMarkers.h"
+#include "orbit/SunEarth.h"
+#include "timecal/DateTimeText.h"
+#include "timecal/JulianDate.h"
+
+namespace velmora {
+
+void timeStep(ProgramState& state, RunMode mode, std::chrono::system_clock::time_point clockNow) {
+    if (mode == RunMode::Simulation) {
+        state.SimJD += state.SimStep / 1440.0;
+        JD2GD2(state.SimJD, 1, state.NowDate[1], state.NowDate[2], state.NowDate[3],
+               state.NowTime[1], state.NowTime[2], state.NowTime[3]);
+    } else {
+        DT_set(state, clockNow);
+    }
+    state.NowJD = GD2JD2(state.NowDate[1], state.NowDate[2], state.NowDate[3], state.NowTime[1],
+                         state.NowTime[2], state.NowTime[3], 1);
+}
+
+std::optional<SlotFailure> computeCycle(ProgramState& state, RunMode mode,
+                                        std::chrono::system_clock::time_point clockNow) {
+    timeStep(state, mode, clockNow);
+    earthAndSun(state);
+    for (int k = 0; k <= state.TrackedCount; ++k) {
+        if (auto failure = propagateSlot(state, k)) return failure;
+    }
+    setReferencePositions(state);
+    setLandmarkDaylight(state);
+    state.FirstDrawDone = 1;
+    return std::nullopt;
+}
+
+}  // namespace velmora

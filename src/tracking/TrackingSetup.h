@@ -1,0 +1,49 @@
+// The state half of starting a tracking run: the track slots, the Earth slot,
+// the Earth's orbit, the start time and the run's counters. The window part
+// (landmark fields, ticks, timers, showing windows) stays with the UI; the
+// command-line calculator uses these functions as they are.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "app/ProgramState.h"
+
+namespace velmora {
+
+// Copies Catalog entries (numbers 1..CatalogCount, in the order given) into
+// slots 1, 2, ... up to five, and sets TrackedCount. The catalogue number is
+// not copied. Entry numbers outside 1..CatalogCount are skipped.
+void fillTrackSlots(ProgramState& state, const std::vector<int>& entries);
+
+// Slot 0 as the Earth: "EARTH", zero elements and one sidereal turn per
+// sidereal day (SolarDaySec / SiderealDaySec revolutions per solar day). Its
+// epochJD is set by startClock.
+void setEarthSlot(ProgramState& state);
+
+// The Earth's orbit: mean elements of epoch 2010-07-27 0h UT (JD 2455400.5)
+// with the longitude of perihelion 102.972 deg, and the mean anomaly at
+// EquinoxJD derived from them.
+void setEarthOrbit(ProgramState& state);
+
+// FirstDrawDone = 0; NowDate/NowTime from `startTime` (JST); slot 0's epochJD
+// and SimJD = that moment as a Julian date; SimStep = 1.
+void startClock(ProgramState& state, std::chrono::system_clock::time_point startTime);
+
+// The run's settings that the state keeps.
+struct RunSettings {
+    bool simulation = false;
+    bool sunshineTicked = false;
+    int16_t intervalIndex = -1;  // interval option set now, -1 when none
+};
+
+// The whole state part of a tracking start, in its fixed order: slots, Earth
+// slot, Earth's orbit, clock, SavedIntervalIndex (simulation only),
+// SunShading and TiltChanged = 0. Returns TrackedCount; 0 when no entry can
+// be tracked, and then the state is left unchanged.
+int startTrackingState(ProgramState& state, const std::vector<int>& entries,
+                       const RunSettings& settings,
+                       std::chrono::system_clock::time_point startTime);
+
+}  // namespace velmora

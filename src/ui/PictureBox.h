@@ -1,0 +1,39 @@
+// Shows a Surface inside a 2-pixel sunken border and passes pointer moves and
+// key presses on to its owner. The drawing area is the outer size less 4.
+#pragma once
+
+#include "ui/Surface.h"
+
+#include <QFrame>
+
+namespace velmora {
+
+class PictureBox : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int kBorder = 2;
+
+    PictureBox(int outerWidth, int outerHeight, QWidget* parent = nullptr);
+
+    Surface& surface() { return *surface_; }
+    const Surface& surface() const { return *surface_; }
+
+    // Places a control on the drawing area (coordinates of the drawing area).
+    void placeChild(QWidget* child, int x, int y, int width, int height);
+
+signals:
+    // Pointer position in drawing-area pixels.
+    void pointerMoved(double x, double y);
+    // The character typed (empty keys such as Shift are not passed on).
+    void keyPressed(const QString& character);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Surface* surface_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,463 @@
+#include "ui/Surface.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// Coordinates beyond this are clamped: far outside any picture, still exact
+// in double, and their squares stay finite.
+constexpr double kCoordinateLimit = 1.0e7;
+
+bool finite(double a) { return std::isfinite(a); }
+
+double clampCoordinate(double v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
+
+// Rounds a clamped coordinate to a pixel index, halves to even like every
+// real-to-integer conversion of the program.
+int toPixel(double v) { return static_cast<int>(std::nearbyint(clampCoordinate(v))); }
+
+QRgb opaque(const QColor& color) { return color.rgb() | 0xFF000000u; }
+
+// Direct pixel access to a 32-bit image (RGB32 or premultiplied ARGB32; an
+// opaque colour has the same bits in both).
+class PixelWriter {
+public:
+    explicit PixelWriter(QImage& image)
+        : bits_(reinterpret_cast<QRgb*>(image.bits())),
+          stride_(image.bytesPerLine() / 4),
+          width_(image.width()),
+          height_(image.height()) {}
+
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    void put(int x, int y, QRgb rgb) {
+        if (contains(x, y)) {
+            bits_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = rgb;
+        }
+    }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    QRgb* bits_;
+    std::ptrdiff_t stride_;
+    int width_;
+    int height_;
+};
+
+// Clips the segment to the pixel-centre box [-1, w] x [-1, h] (Liang-Barsky);
+// false when nothing of it lies inside.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, int w, int h) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 + 1.0, w - x1, y1 + 1.0, h - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    const double sx = x1;
+    const double sy = y1;
+    x1 = sx + t0 * dx;
+    y1 = sy + t0 * dy;
+    x2 = sx + t1 * dx;
+    y2 = sy + t1 * dy;
+    return true;
+}
+
+// Bresenham line including both ends; a dotted line shows two pixels of
+// every four.
+void drawSegment(PixelWriter& out, double x1, double y1, double x2, double y2, QRgb rgb,
+                 bool dotted) {
+    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) {
+        return;
+    }
+    x1 = clampCoordinate(x1);
+    y1 = clampCoordinate(y1);
+    x2 = clampCoordinate(x2);
+    y2 = clampCoordinate(y2);
+    if (!clipSegment(x1, y1, x2, y2, out.width(), out.height())) {
+        return;
+    }
+    int x = toPixel(x1);
+    int y = toPixel(y1);
+    const int xEnd = toPixel(x2);
+    const int yEnd = toPixel(y2);
+    const int dx = std::abs(xEnd - x);
+    const int dy = -std::abs(yEnd - y);
+    const int sx = x < xEnd ? 1 : -1;
+    const int sy = y < yEnd ? 1 : -1;
+    int err = dx + dy;
+    for (int step = 0;; ++step) {
+        if (!dotted || step % 4 < 2) {
+            out.put(x, y, rgb);
+        }
+        if (x == xEnd && y == yEnd) {
+            break;
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+// Whether local pixel (i, j) of a w x h box lies in the shape.
+bool insideShape(Marker::Shape shape, int i, int j, int w, int h) {
+    if (i < 0 || j < 0 || i >= w || j >= h) {
+        return false;
+    }
+    switch (shape) {
+    case Marker::Shape::Rectangle:
+        return true;
+    case Marker::Shape::Ellipse: {
+        const double nx = (i + 0.5 - w / 2.0) / (w / 2.0);
+        const double ny = (j + 0.5 - h / 2.0) / (h / 2.0);
+        return nx * nx + ny * ny <= 1.0;
+    }
+    case Marker::Shape::RoundedRectangle: {
+        const int r = (std::min(w, h) + 2) / 3;  // corner radius
+        const int ci = i < r ? r - i : (i >= w - r ? i - (w - r) + 1 : 0);
+        const int cj = j < r ? r - j : (j >= h - r ? j - (h - r) + 1 : 0);
+        if (ci == 0 || cj == 0) {
+            return true;
+        }
+        const double di = ci - 0.5;
+        const double dj = cj - 0.5;
+        return di * di + dj * dj <= static_cast<double>(r) * r;
+    }
+    }
+    return false;
+}
+
+void drawMarker(PixelWriter& out, const Marker& m) {
+    const int left = toPixel(m.left());
+    const int top = toPixel(m.top());
+    const int w = toPixel(m.width());
+    const int h = toPixel(m.height());
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    const int bw = m.borderWidth();
+    const QRgb border = opaque(m.borderColor());
+    const QRgb fill = opaque(m.fillColor());
+    const int iFrom = std::max(0, -left);
+    const int iTo = std::min(w, out.width() - left);
+    const int jFrom = std::max(0, -top);
+    const int jTo = std::min(h, out.height() - top);
+    for (int j = jFrom; j < jTo; ++j) {
+        for (int i = iFrom; i < iTo; ++i) {
+            if (!insideShape(m.shape(), i, j, w, h)) {
+                continue;
+            }
+            const bool interior =
+                bw <= 0 || insideShape(m.shape(), i - bw, j - bw, w - 2 * bw, h - 2 * bw);
+            if (!interior) {
+                out.put(left + i, top + j, border);
+            } else if (m.isFilled()) {
+                out.put(left + i, top + j, fill);
+            }
+        }
+    }
+}
+
+QFont defaultSurfaceFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("Noto Sans CJK JP")});
+    font.setPointSizeF(8.25);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+}  // namespace
+
+// ---- Marker ----
+
+Marker::Marker(Surface& surface) : QObject(&surface), surface_(surface) {}
+
+void Marker::changed() { surface_.markChanged(); }
+
+void Marker::setShape(Shape shape) {
+    shape_ = shape;
+    changed();
+}
+
+void Marker::setLeft(double left) {
+    if (finite(left)) {
+        left_ = clampCoordinate(left);
+        changed();
+    }
+}
+
+void Marker::setTop(double top) {
+    if (finite(top)) {
+        top_ = clampCoordinate(top);
+        changed();
+    }
+}
+
+void Marker::setWidth(double width) {
+    if (finite(width)) {
+        width_ = std::clamp(width, 0.0, kCoordinateLimit);
+        changed();
+    }
+}
+
+void Marker::setHeight(double height) {
+    if (finite(height)) {
+        height_ = std::clamp(height, 0.0, kCoordinateLimit);
+        changed();
+    }
+}
+
+void Marker::move(double left, double top) {
+    setLeft(left);
+    setTop(top);
+}
+
+void Marker::setVisible(bool visible) {
+    visible_ = visible;
+    changed();
+}
+
+void Marker::setBorderColor(const QColor& color) {
+    borderColor_ = color;
+    changed();
+}
+
+void Marker::setFillColor(const QColor& color) {
+    fillColor_ = color;
+    changed();
+}
+
+void Marker::setFilled(bool filled) {
+    filled_ = filled;
+    changed();
+}
+
+void Marker::setBorderWidth(int pixels) {
+    borderWidth_ = std::clamp(pixels, 0, 64);
+    changed();
+}
+
+// ---- LineControl ----
+
+LineControl::LineControl(Surface& surface) : QObject(&surface), surface_(surface) {}
+
+void LineControl::changed() { surface_.markChanged(); }
+
+void LineControl::setPoints(double x1, double y1, double x2, double y2) {
+    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) {
+        return;
+    }
+    x1_ = clampCoordinate(x1);
+    y1_ = clampCoordinate(y1);
+    x2_ = clampCoordinate(x2);
+    y2_ = clampCoordinate(y2);
+    changed();
+}
+
+void LineControl::setVisible(bool visible) {
+    visible_ = visible;
+    changed();
+}
+
+void LineControl::setColor(const QColor& color) {
+    color_ = color;
+    changed();
+}
+
+void LineControl::setDotted(bool dotted) {
+    dotted_ = dotted;
+    changed();
+}
+
+// ---- Surface ----
+
+Surface::Surface(int width, int height, QObject* parent)
+    : QObject(parent),
+      size_(std::max(width, 1), std::max(height, 1)),
+      font_(defaultSurfaceFont()),
+      drawing_(size_, QImage::Format_ARGB32_Premultiplied),
+      frame_(size_, QImage::Format_RGB32) {
+    drawing_.fill(Qt::transparent);
+}
+
+void Surface::markChanged() {
+    if (!dirty_) {
+        dirty_ = true;
+        emit changed();
+    }
+}
+
+void Surface::setBackColor(const QColor& color) {
+    backColor_ = color;
+    markChanged();
+}
+
+bool Surface::loadPicture(const QString& path) {
+    QImageReader reader(path);
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        return false;
+    }
+    setPicture(picture);
+    return true;
+}
+
+void Surface::setPicture(const QImage& picture) {
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    markChanged();
+}
+
+void Surface::clear() {
+    drawing_.fill(Qt::transparent);
+    markChanged();
+}
+
+void Surface::setPixel(double x, double y, const QColor& color) {
+    if (!finite(x) || !finite(y)) {
+        return;
+    }
+    PixelWriter out(drawing_);
+    out.put(toPixel(x), toPixel(y), opaque(color));
+    markChanged();
+}
+
+void Surface::line(double x1, double y1, double x2, double y2, const QColor& color) {
+    PixelWriter out(drawing_);
+    drawSegment(out, x1, y1, x2, y2, opaque(color), false);
+    markChanged();
+}
+
+void Surface::circle(double x, double y, double radius, const QColor& color) {
+    if (!finite(x) || !finite(y) || !finite(radius) || radius < 0.0) {
+        return;
+    }
+    x = clampCoordinate(x);
+    y = clampCoordinate(y);
+    radius = std::min(radius, kCoordinateLimit);
+    // A pixel belongs to the circle when its centre lies within r + 1/4 px
+    // or so (r^2 + r/2), which gives round dots at radius 1 and 2.
+    const double limit = radius * radius + radius / 2.0;
+    auto inside = [&](int px, int py) {
+        const double dx = px - x;
+        const double dy = py - y;
+        return dx * dx + dy * dy <= limit;
+    };
+    PixelWriter out(drawing_);
+    const int xFrom = std::max(0, static_cast<int>(std::floor(x - radius - 1.0)));
+    const int xTo = std::min(out.width() - 1, static_cast<int>(std::ceil(x + radius + 1.0)));
+    const int yFrom = std::max(0, static_cast<int>(std::floor(y - radius - 1.0)));
+    const int yTo = std::min(out.height() - 1, static_cast<int>(std::ceil(y + radius + 1.0)));
+    const QRgb outline = opaque(color);
+    const QRgb fill = opaque(fillColor_);
+    for (int py = yFrom; py <= yTo; ++py) {
+        for (int px = xFrom; px <= xTo; ++px) {
+            if (!inside(px, py)) {
+                continue;
+            }
+            const bool edge = !inside(px - 1, py) || !inside(px + 1, py) ||
+                              !inside(px, py - 1) || !inside(px, py + 1);
+            out.put(px, py, edge ? outline : fill);
+        }
+    }
+    markChanged();
+}
+
+void Surface::setFillColor(const QColor& color) {
+    fillColor_ = color;
+}
+
+void Surface::text(double x, double y, const QString& text, const QColor& color) {
+    if (!finite(x) || !finite(y) || text.isEmpty()) {
+        return;
+    }
+    QPainter painter(&drawing_);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font_);
+    painter.setPen(color);
+    const QFontMetricsF metrics(font_, &drawing_);
+    painter.drawText(QPointF(clampCoordinate(x), clampCoordinate(y) + metrics.ascent()), text);
+    markChanged();
+}
+
+void Surface::setFont(const QFont& font) {
+    font_ = font;
+    font_.setStyleStrategy(QFont::NoAntialias);
+}
+
+Marker* Surface::addMarker(const QString& name) {
+    auto* marker = new Marker(*this);
+    marker->setObjectName(name);
+    markers_.push_back(marker);
+    markChanged();
+    return marker;
+}
+
+LineControl* Surface::addLine(const QString& name) {
+    auto* line = new LineControl(*this);
+    line->setObjectName(name);
+    lines_.push_back(line);
+    markChanged();
+    return line;
+}
+
+const QImage& Surface::render() {
+    if (dirty_) {
+        compose();
+        dirty_ = false;
+    }
+    return frame_;
+}
+
+void Surface::compose() {
+    frame_.fill(backColor_);
+    {
+        QPainter painter(&frame_);
+        if (!picture_.isNull()) {
+            painter.drawImage(0, 0, picture_);
+        }
+        painter.drawImage(0, 0, drawing_);
+    }
+    PixelWriter out(frame_);
+    for (const LineControl* line : lines_) {
+        if (line->isVisible()) {
+            drawSegment(out, line->x1(), line->y1(), line->x2(), line->y2(), opaque(line->color()),
+                        line->isDotted());
+        }
+    }
+    for (const Marker* marker : markers_) {
+        if (marker->isVisible()) {
+            drawMarker(out, *marker);
+        }
+    }
+}
+
+}  // namespace velmora

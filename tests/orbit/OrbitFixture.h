@@ -1,0 +1,31 @@
+// A state ready for one update cycle: constants, the Earth slot, the Earth's
+// orbit, tilt 30 and the landmark at 137 E 35 N, as after a tracking start.
+#pragma once
+
+#include <cmath>
+#include <numbers>
+
+#include "app/Constants.h"
+#include "app/ProgramState.h"
+#include "tracking/TrackingSetup.h"
+
+namespace velmora::testing {
+
+inline ProgramState trackingState() {
+    ProgramState state;
+    setConstants(state);
+    setEarthSlot(state);
+    setEarthOrbit(state);
+    state.TiltAngle = 30;
+    state.LandmarkLon = 137;
+    state.LandmarkLat = 35;
+    return state;
+}
+
+// Mean motion (rev/day) of a circular orbit of radius a km, from Kepler's
+// third law with the program's GravParam (km^3/day^2).
+inline double meanMotionForRadius(const ProgramState& state, double a) {
+    return std::sqrt(state.GravParam / (a * a * a)) / (2 * std::numbers::pi);
+}
+
+}  // namespace velmora::testing

@@ -1,0 +1,248 @@
+#include "ui/Palette.h"
+#include "ui/Surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+namespace {
+
+constexpr QRgb kBack = 0xFF102030;
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kGreen = 0xFF00FF00;
+constexpr QRgb kBlue = 0xFF0000FF;
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+QRgb at(Surface& s, int x, int y) { return s.render().pixel(x, y) | 0xFF000000u; }
+
+struct SurfaceFixture : ::testing::Test {
+    Surface surface{40, 30};
+    void SetUp() override { surface.setBackColor(QColor(kBack)); }
+};
+
+TEST_F(SurfaceFixture, ClearEmptiesTheDrawingButKeepsTheBackground) {
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(kBlue);
+    surface.setPicture(picture);
+    surface.setPixel(5, 5, QColor(kRed));
+    surface.setPixel(20, 20, QColor(kRed));
+    ASSERT_EQ(at(surface, 5, 5), kRed);
+    ASSERT_EQ(at(surface, 20, 20), kRed);
+
+    surface.clear();
+    EXPECT_EQ(at(surface, 5, 5), kBlue) << "picture shows again where the drawing was";
+    EXPECT_EQ(at(surface, 20, 20), kBack) << "background colour beyond the picture";
+}
+
+TEST_F(SurfaceFixture, ANewBackgroundKeepsTheDrawing) {
+    surface.setPixel(3, 4, QColor(kRed));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(kBlue);
+    surface.setPicture(picture);
+    EXPECT_EQ(at(surface, 3, 4), kRed);
+    EXPECT_EQ(at(surface, 4, 4), kBlue);
+    surface.setBackColor(QColor(kWhite));
+    EXPECT_EQ(at(surface, 3, 4), kRed);
+}
+
+TEST_F(SurfaceFixture, LinesDrawBothEndsAndNothingBeside) {
+    const struct {
+        const char* name;
+        double x1, y1, x2, y2;
+        QPoint on[3];
+        QPoint off;
+    } rows[] = {
+        {"horizontal", 2, 3, 9, 3, {{2, 3}, {5, 3}, {9, 3}}, {10, 3}},
+        {"vertical upwards", 4, 20, 4, 10, {{4, 20}, {4, 15}, {4, 10}}, {4, 9}},
+        {"diagonal", 1, 1, 6, 6, {{1, 1}, {3, 3}, {6, 6}}, {2, 1}},
+        {"single point", 7, 7, 7, 7, {{7, 7}, {7, 7}, {7, 7}}, {8, 7}},
+        {"clipped at the left edge", -50, 12, 3, 12, {{0, 12}, {1, 12}, {3, 12}}, {4, 12}},
+    };
+    for (const auto& row : rows) {
+        surface.clear();
+        surface.line(row.x1, row.y1, row.x2, row.y2, QColor(kRed));
+        for (const QPoint& p : row.on) {
+            EXPECT_EQ(at(surface, p.x(), p.y()), kRed) << row.name << " at " << p.x() << "," << p.y();
+        }
+        EXPECT_EQ(at(surface, row.off.x(), row.off.y()), kBack) << row.name;
+    }
+}
+
+TEST_F(SurfaceFixture, CirclesAreFilledWithTheFillColourInsideTheirOutline) {
+    surface.setFillColor(QColor(kBlack));
+    surface.circle(20, 15, 4, QColor(kRed));
+    EXPECT_EQ(at(surface, 20, 15), kBlack) << "centre";
+    EXPECT_EQ(at(surface, 22, 15), kBlack) << "inside";
+    EXPECT_EQ(at(surface, 24, 15), kRed) << "rightmost point of the outline";
+    EXPECT_EQ(at(surface, 20, 11), kRed) << "top of the outline";
+    EXPECT_EQ(at(surface, 25, 15), kBack) << "outside";
+    EXPECT_EQ(at(surface, 24, 18), kBack) << "outside the round edge (corner of the box)";
+
+    surface.setFillColor(QColor(kBlue));
+    surface.circle(5, 5, 0, QColor(kGreen));
+    EXPECT_EQ(at(surface, 5, 5), kGreen) << "radius 0 is one pixel of outline";
+}
+
+TEST_F(SurfaceFixture, MarkersSitAboveTheDrawingAndSurviveClear) {
+    Marker* square = surface.addMarker(QStringLiteral("shaMap(0)"));
+    square->setShape(Marker::Shape::RoundedRectangle);
+    square->setBorderColor(QColor(kBlack));
+    square->setFillColor(QColor(kGreen));
+    square->move(10, 10);
+    square->setWidth(7);
+    square->setHeight(7);
+    EXPECT_EQ(at(surface, 13, 13), kBack) << "markers start hidden";
+    square->setVisible(true);
+
+    surface.setPixel(13, 13, QColor(kRed));
+    EXPECT_EQ(at(surface, 13, 13), kGreen) << "fill covers the drawing";
+    EXPECT_EQ(at(surface, 13, 10), kBlack) << "border on the top edge";
+    EXPECT_EQ(at(surface, 10, 10), kBack) << "rounded corner left out";
+    EXPECT_EQ(at(surface, 11, 11), kBlack) << "border follows the rounded corner";
+    EXPECT_EQ(at(surface, 12, 12), kGreen) << "inside the rounded corner";
+    EXPECT_EQ(at(surface, 17, 13), kBack) << "right of the 7-pixel box";
+
+    surface.clear();
+    EXPECT_EQ(at(surface, 13, 13), kGreen);
+    EXPECT_EQ(at(surface, 13, 10), kBlack);
+
+    square->setVisible(false);
+    EXPECT_EQ(at(surface, 13, 13), kBack);
+}
+
+TEST_F(SurfaceFixture, CircleAndOpenMarkers) {
+    Marker* circle = surface.addMarker(QStringLiteral("shaMap(1)"));
+    circle->setShape(Marker::Shape::Ellipse);
+    circle->setBorderColor(QColor(kRed));
+    circle->setFillColor(QColor(kRed));
+    circle->move(0, 0);
+    circle->setWidth(7);
+    circle->setHeight(7);
+    circle->setVisible(true);
+    EXPECT_EQ(at(surface, 3, 3), kRed);
+    EXPECT_EQ(at(surface, 3, 0), kRed) << "top of the circle";
+    EXPECT_EQ(at(surface, 0, 0), kBack) << "corner outside the circle";
+
+    Marker* open = surface.addMarker(QStringLiteral("shaCDWN"));
+    open->setBorderColor(QColor(kWhite));
+    open->setFilled(false);
+    open->move(20, 10);
+    open->setWidth(9);
+    open->setHeight(9);
+    open->setVisible(true);
+    EXPECT_EQ(at(surface, 20, 10), kWhite) << "square corner";
+    EXPECT_EQ(at(surface, 28, 18), kWhite) << "opposite corner";
+    EXPECT_EQ(at(surface, 24, 14), kBack) << "unfilled inside";
+    open->setFillColor(Palette::color(12));
+    open->setFilled(true);
+    EXPECT_EQ(at(surface, 24, 14), kRed) << "filled once made solid";
+}
+
+TEST_F(SurfaceFixture, LineControlsAreDottedOrSolidAndSurviveClear) {
+    LineControl* dotted = surface.addLine(QStringLiteral("linMap(3)"));
+    dotted->setPoints(0, 5, 39, 5);
+    dotted->setColor(QColor(kBlue));
+    dotted->setDotted(true);
+    EXPECT_EQ(at(surface, 0, 5), kBack) << "line controls start hidden";
+    dotted->setVisible(true);
+    surface.clear();
+    EXPECT_EQ(at(surface, 0, 5), kBlue);
+    EXPECT_EQ(at(surface, 1, 5), kBlue);
+    EXPECT_EQ(at(surface, 2, 5), kBack);
+    EXPECT_EQ(at(surface, 3, 5), kBack);
+    EXPECT_EQ(at(surface, 4, 5), kBlue);
+
+    dotted->setDotted(false);
+    EXPECT_EQ(at(surface, 2, 5), kBlue);
+}
+
+TEST_F(SurfaceFixture, NonFiniteCoordinatesDrawNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const QImage blank = surface.render().copy();
+    surface.setPixel(nan, 3, QColor(kRed));
+    surface.setPixel(3, inf, QColor(kRed));
+    surface.line(nan, 0, 10, 10, QColor(kRed));
+    surface.line(0, 0, 10, -inf, QColor(kRed));
+    surface.circle(10, 10, nan, QColor(kRed));
+    surface.circle(inf, 10, 3, QColor(kRed));
+    surface.circle(10, 10, -1, QColor(kRed));
+    surface.text(nan, 5, QStringLiteral("x"), QColor(kRed));
+    EXPECT_EQ(surface.render(), blank);
+
+    Marker* marker = surface.addMarker(QStringLiteral("m"));
+    marker->move(4, 6);
+    marker->move(nan, inf);
+    EXPECT_EQ(marker->left(), 4);
+    EXPECT_EQ(marker->top(), 6);
+}
+
+TEST_F(SurfaceFixture, FarOutCoordinatesAreClampedNotConverted) {
+    surface.line(-1e300, 7, 1e300, 7, QColor(kRed));
+    EXPECT_EQ(at(surface, 0, 7), kRed);
+    EXPECT_EQ(at(surface, 39, 7), kRed);
+    EXPECT_EQ(at(surface, 20, 8), kBack);
+
+    surface.setPixel(1e300, -1e300, QColor(kRed));
+    surface.circle(1e300, 1e300, 1e300, QColor(kRed));
+    Marker* marker = surface.addMarker(QStringLiteral("m"));
+    marker->move(-1e300, 1e300);
+    marker->setWidth(1e300);
+    marker->setHeight(7);
+    marker->setVisible(true);
+    EXPECT_EQ(at(surface, 20, 20), kBack);
+}
+
+TEST_F(SurfaceFixture, LoadsAJpegAndKeepsTheOldPictureWhenAFileCannotBeRead) {
+    QTemporaryDir dir;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 200));
+    const QString path = dir.filePath(QStringLiteral("map.jpg"));
+    ASSERT_TRUE(picture.save(path, "JPG"));
+
+    ASSERT_TRUE(surface.loadPicture(path));
+    EXPECT_NEAR(qBlue(at(surface, 20, 15)), 200, 8);
+    EXPECT_FALSE(surface.loadPicture(dir.filePath(QStringLiteral("missing.jpg"))));
+    EXPECT_NEAR(qBlue(at(surface, 20, 15)), 200, 8);
+    EXPECT_EQ(surface.size(), QSize(40, 30));
+}
+
+TEST_F(SurfaceFixture, ReportsOneChangeUntilTheNextRender) {
+    int changes = 0;
+    QObject::connect(&surface, &Surface::changed, [&changes] { ++changes; });
+    surface.render();
+    for (int i = 0; i < 100; ++i) {
+        surface.setPixel(i % 40, 1, QColor(kRed));
+    }
+    EXPECT_EQ(changes, 1);
+    surface.render();
+    surface.clear();
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(Palette, ColourNumbersAndSlotMarkerColours) {
+    const struct {
+        int number;
+        QRgb rgb;
+    } palette[] = {{0, 0x000000}, {1, 0x000080}, {7, 0xC0C0C0}, {8, 0x808080},
+                   {9, 0x0000FF}, {12, 0xFF0000}, {15, 0xFFFFFF}, {16, 0x000000}, {-1, 0x000000}};
+    for (const auto& row : palette) {
+        EXPECT_EQ(Palette::color(row.number).rgb() & 0xFFFFFF, row.rgb) << "colour " << row.number;
+    }
+    const struct {
+        int index;
+        QRgb rgb;
+    } markers[] = {{0, 0x00C000}, {1, 0xFF0000}, {4, 0x404040}, {5, 0x00C0C0},
+                   {6, 0xFFFF00}, {7, 0xFF8000}, {8, 0xFF0000}, {9, 0x000000}};
+    for (const auto& row : markers) {
+        EXPECT_EQ(Palette::markerColor(row.index).rgb() & 0xFFFFFF, row.rgb) << "marker " << row.index;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
