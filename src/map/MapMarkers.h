@@ -1,0 +1,36 @@
+// The map's nine markers: making them, placing them on map points, and the
+// tooltip read from their boxes.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+#include "app/ProgramState.h"
+#include "map/MapProjection.h"
+#include "map/MapReadout.h"
+#include "ui/Surface.h"
+
+namespace velmora {
+
+// shaMap(0..8), indexed as in MapReadout.h. The window owns them (they are
+// markers of its map surface); the drawing functions only move and show them.
+// Every function taking MapMarkers needs all nine.
+using MapMarkers = std::array<Marker*, kMapMarkerCount>;
+
+// Adds shaMap(0..8) to the map surface as hidden 7 x 7 markers in their
+// colours: the fixed points rounded squares with a black border, the
+// satellites circles bordered in their own colour.
+MapMarkers addMapMarkers(Surface& picMap);
+
+// Centres the marker on `at` by its current size and shows it.
+void placeMarker(Marker& marker, const MapPoint& at);
+
+// The fixed markers, in this order: the equator at the prime meridian, the
+// landmark, the vernal-equinox direction and the subsolar point.
+void placeFixedMarkers(const ProgramState& state, const MapMarkers& shaMap);
+
+// The map's tooltip for the pointer at (x, y) in map pixels.
+QString mapToolTip(const ProgramState& state, const MapMarkers& shaMap, double x, double y);
+
+}  // namespace velmora
