@@ -6,6 +6,8 @@
 //   placeFixedMarkers (MapMarkers.h);
 //   switchMapPicture (MapPicture.h), after the information labels;
 //   drawDayNightBoundary, the last drawing of the cycle.
+// FirstDrawDone must still be 0 through all of these on a run's first cycle:
+// that cycle draws no track step and always loads the map picture.
 // `rangeTicked` is the state of chkRange at the time of the call.
 #pragma once
 
