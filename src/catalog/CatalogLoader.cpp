@@ -92,27 +92,33 @@ std::optional<std::filesystem::path> mergeTarnixFiles(const std::filesystem::pat
     return merged;
 }
 
+// Reads the element file at `path`. When `missingIsNotFound`, a missing file
+// gets its own message; otherwise it is a file error like any other.
+CatalogLoadResult readElementFile(ProgramState& state, const std::filesystem::path& path,
+                                  bool missingIsNotFound) {
+    std::optional<TextReader> reader;
+    try {
+        reader.emplace(path.string());
+    } catch (const FileError& e) {
+        if (e.number() != errnum::FileNotFound || !missingIsNotFound) throw;
+        return failure(catalog_text::kFileNotFound, e.number());
+    }
+    return readElementSets(*reader, state);
+}
+
 CatalogLoadResult loadSource(ProgramState& state, ElementSource source,
                              const std::filesystem::path& folder) {
     try {
-        std::filesystem::path path;
         if (source == ElementSource::Tarnix) {
-            std::optional<std::filesystem::path> merged = mergeTarnixFiles(folder);
-            if (!merged) return failure(catalog_text::kNoElements);
-            path = *merged;
-        } else {
-            path = folder / (source == ElementSource::Preset ? kPresetFileName : kCompleteFileName);
-        }
-        std::optional<TextReader> reader;
-        try {
-            reader.emplace(path.string());
-        } catch (const FileError& e) {
             // The merged TARNIX file was just written, so only the two
             // shipped files can be missing in a way the user can act on.
-            if (e.number() != errnum::FileNotFound || source == ElementSource::Tarnix) throw;
-            return failure(catalog_text::kFileNotFound, e.number());
+            std::optional<std::filesystem::path> merged = mergeTarnixFiles(folder);
+            if (!merged) return failure(catalog_text::kNoElements);
+            return readElementFile(state, *merged, false);
         }
-        return readElementSets(*reader, state);
+        return readElementFile(
+            state, folder / (source == ElementSource::Preset ? kPresetFileName : kCompleteFileName),
+            true);
     } catch (const FileError& e) {
         return failure(catalog_text::errorOccurred(e.number()), e.number());
     }
@@ -129,6 +135,18 @@ CatalogLoadResult loadCatalog(ProgramState& state, ElementSource source,
                               const std::filesystem::path& folder) {
     clearCatalog(state);
     CatalogLoadResult result = loadSource(state, source, folder);
+    if (!result.ok) clearCatalog(state);
+    return result;
+}
+
+CatalogLoadResult loadCatalogFile(ProgramState& state, const std::filesystem::path& file) {
+    clearCatalog(state);
+    CatalogLoadResult result;
+    try {
+        result = readElementFile(state, file, true);
+    } catch (const FileError& e) {
+        result = failure(catalog_text::errorOccurred(e.number()), e.number());
+    }
     if (!result.ok) clearCatalog(state);
     return result;
 }

@@ -35,6 +35,10 @@ struct CatalogLoadResult {
 CatalogLoadResult loadCatalog(ProgramState& state, ElementSource source,
                               const std::filesystem::path& folder);
 
+// Reads one element file of any name with the rules and messages of the
+// preset source (for the command-line tools).
+CatalogLoadResult loadCatalogFile(ProgramState& state, const std::filesystem::path& file);
+
 // Empties entries 1..capacity and sets CatalogCount to 0.
 void clearCatalog(ProgramState& state);
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "TestApp.h"
-
 namespace velmora {
 namespace {
 
@@ -26,7 +24,6 @@ TEST(RecordingMessageService, KeepsKindTitleAndTextInOrder) {
 }
 
 TEST(Launcher, RefusesToolsOutsideTheProgramFolder) {
-    test::app();
     Launcher launcher;
     const struct {
         const char* name;

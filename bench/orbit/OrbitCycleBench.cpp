@@ -1,0 +1,67 @@
+// The computing part of one update cycle (time step, Earth and Sun, slots
+// 0..5, reference positions, daylight) with five satellites from the preset
+// element file: a low orbit, a geostationary, an inclined geosynchronous, a
+// highly eccentric one and the telescope.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/Constants.h"
+#include "catalog/CatalogLoader.h"
+#include "catalog/SatelliteSearch.h"
+#include "orbit/Propagation.h"
+#include "orbit/UpdateCycle.h"
+#include "tracking/TrackingSetup.h"
+
+namespace velmora {
+namespace {
+
+std::unique_ptr<ProgramState> trackingFiveSatellites() {
+    auto state = std::make_unique<ProgramState>();
+    setConstants(*state);
+    if (!loadCatalogFile(*state, VELMORA_PRESET_TLE).ok) return nullptr;
+    std::vector<int> entries;
+    for (const char* name : {"ISS", "HIMAWARI-9", "QZS-1R", "ARASE", "HST"}) {
+        SearchOutcome found = searchSatellite(name, -1, listedEntries(*state));
+        if (!found.row) return nullptr;
+        entries.push_back(*found.row + 1);
+    }
+    state->TiltAngle = 30;
+    state->LandmarkLon = 137;
+    state->LandmarkLat = 35;
+    using namespace std::chrono;
+    startTrackingState(*state, entries, {true, false, 0}, sys_days{year{2026} / 8 / 21} + hours{3});
+    return state;
+}
+
+void BM_ComputeCycleFiveSatellites(benchmark::State& run) {
+    auto state = trackingFiveSatellites();
+    if (!state) {
+        run.SkipWithError("preset element file not loaded");
+        return;
+    }
+    for (auto _ : run) {
+        auto failure = computeCycle(*state, RunMode::Simulation, {});
+        benchmark::DoNotOptimize(failure);
+        benchmark::DoNotOptimize(state->TrackSlot[5].posX);
+    }
+}
+BENCHMARK(BM_ComputeCycleFiveSatellites);
+
+void BM_PropagateOneSatellite(benchmark::State& run) {
+    auto state = trackingFiveSatellites();
+    if (!state) {
+        run.SkipWithError("preset element file not loaded");
+        return;
+    }
+    computeCycle(*state, RunMode::Simulation, {});
+    for (auto _ : run) {
+        state->NowJD += 1.0 / 1440;
+        auto failure = propagateSlot(*state, 1);
+        benchmark::DoNotOptimize(failure);
+    }
+}
+BENCHMARK(BM_PropagateOneSatellite);
+
+}  // namespace
+}  // namespace velmora

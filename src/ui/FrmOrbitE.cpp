@@ -1,0 +1,86 @@
+#include "ui/FrmOrbitE.h"
+
+#include "ui/Palette.h"
+
+#include <QPushButton>
+
+namespace velmora {
+
+namespace {
+
+// Rows 0..13 are the elements, 14..24 the state at the current time.
+constexpr int kFirstStateRow = 14;
+
+const char* const kRowCaptions[FrmOrbitE::kRows] = {
+    "元期(日)",         "元期(JD日)",       "軌道傾斜角(度)", "昇交点赤経(度)",
+    "近地点離角(度)",   "平均近点離角(度)", "平均運動(回/日)", "軌道周期(秒/回)",
+    "離心率",           "長半径(km)",       "短半径(km)",     "半直弦(km)",
+    "近点距離(km)",     "遠点距離(km)",     "平均近点離角(度)", "離心近点離角(度)",
+    "位置x(km)",        "位置y(km)",        "位置z(km)",      "動径(km)",
+    "緯度(度)",         "経度(度)",         "高度(km)",       "速度(km/秒)",
+    "飛行経路角(度)",
+};
+
+int rowTop(int row) {
+    return row < kFirstStateRow ? 32 + 16 * row : 264 + 16 * (row - kFirstStateRow);
+}
+
+}  // namespace
+
+FrmOrbitE::FrmOrbitE()
+    : FormWindow(QStringLiteral("frmOrbitE"), QStringLiteral("VELMORA (orbit element)"), 260, 170,
+                 577, 497) {
+    const QColor elementText(0x00, 0x00, 0xFF);
+    const QColor stateText(0xFF, 0x00, 0x00);
+    const QColor elementTint(0x80, 0xFF, 0xFF);
+    const QColor stateTint(0xFF, 0xC0, 0xC0);
+
+    for (int r = 0; r < kRows; ++r) {
+        const bool state = r >= kFirstStateRow;
+        const bool tinted = r % 2 == 1;
+        QLabel* caption = placed(new QLabel(QString::fromUtf8(kRowCaptions[r]), this),
+                                 indexedName("lblRitem", r), QRect(16, rowTop(r), 113, 17));
+        caption->setFont(smallFont());
+        if (tinted) {
+            setBackgroundColor(caption, state ? stateTint : elementTint);
+        }
+        lblRitem[static_cast<std::size_t>(r)] = caption;
+    }
+
+    for (int c = 0; c < kColumns; ++c) {
+        const int left = 136 + 88 * c;
+        QLabel* caption = placed(new QLabel(QStringLiteral("衛星%1").arg(c + 1), this),
+                                 indexedName("lblCitem", c), QRect(left, 16, 73, 17));
+        caption->setFont(smallFont());
+        setTextColor(caption, Palette::markerColor(c + 1));
+        lblCitem[static_cast<std::size_t>(c)] = caption;
+
+        for (int r = 0; r < kRows; ++r) {
+            const int number = kRows * c + r;
+            const bool state = r >= kFirstStateRow;
+            QLineEdit* box = placed(new QLineEdit(this), indexedName("txtItem", number),
+                                    QRect(left, rowTop(r), 73, 18));
+            box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            setTextColor(box, state ? stateText : elementText);
+            if (r % 2 == 1) {
+                setBackgroundColor(box, state ? stateTint : elementTint);
+            }
+            txtItem[static_cast<std::size_t>(number)] = box;
+        }
+    }
+
+    lblDT[0] = placed(new QLabel(QStringLiteral("現在日時"), this), indexedName("lblDT", 0),
+                      QRect(16, 456, 113, 17));
+    lblDT[0]->setFont(smallFont());
+    setTextColor(lblDT[0], QColor(0x40, 0x40, 0x40));
+    lblDT[1] = placed(new QLabel(QStringLiteral("yyyy/mm/dd hh:mm:ss"), this),
+                      indexedName("lblDT", 1), QRect(136, 456, 161, 17));
+
+    cmfSave = placed(new QPushButton(QStringLiteral("save"), this), QStringLiteral("cmfSave"),
+                     QRect(400, 456, 73, 25));
+    cmdClose = placed(new QPushButton(QStringLiteral("close"), this), QStringLiteral("cmdClose"),
+                      QRect(488, 456, 73, 25));
+    setDefaultButton(cmdClose);
+}
+
+}  // namespace velmora

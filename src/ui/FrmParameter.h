@@ -1,0 +1,50 @@
+// The control panel: satellite list and search, run mode, interval, views,
+// tilt, landmark and the program's commands.
+#pragma once
+
+#include "ui/Controls.h"
+#include "ui/FormWindow.h"
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QListView;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+
+namespace velmora {
+
+class FrmParameter : public FormWindow {
+    Q_OBJECT
+public:
+    FrmParameter();
+
+    ClickLabel* lblSatellite;
+    QListView* lstSatellite;
+    ClickLineEdit* txtSearch;
+    QPushButton* cmdSearch;
+    QGroupBox* fraMode;
+    std::array<QRadioButton*, 2> optMode;
+    QGroupBox* fraInterval;
+    std::array<QRadioButton*, 3> optInterval;
+    QCheckBox* chkRange;
+    QCheckBox* chkSunshine;
+    QCheckBox* chkView;
+    QCheckBox* chkSView;
+    QGroupBox* fraAV;
+    QScrollBar* scrAV;
+    QLabel* lblAV;
+    QGroupBox* fraLandmark;
+    std::array<QLabel*, 2> lblLandmark;
+    std::array<QLineEdit*, 2> txtLandmark;
+    QPushButton* cmdHelp;
+    QPushButton* cmdStart;
+    QPushButton* cmdVersion;
+    QPushButton* cmdQuit;
+    QTimer* tmrTrace;
+};
+
+}  // namespace velmora

@@ -1,0 +1,248 @@
+// velmora-calc run as a program. Expected values: the shipped preset element
+// file (ISS orbiting near 420 km, 15.5 revolutions a day), the loader's and
+// the program's own message texts, the table file layout of the save button,
+// and JST = UT + 9 h for the Julian dates.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/TextFile.h"
+
+extern char** environ;
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class CalcProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("velmora_calc_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the calculator with `args`, no shell involved.
+    RunResult run(std::vector<std::string> args) {
+        const fs::path outPath = dir_ / "stdout", errPath = dir_ / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        args.insert(args.begin(), VELMORA_CALC_PATH);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        RunResult r;
+        if (posix_spawn(&pid, VELMORA_CALC_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        r.out = readBytes(outPath);
+        r.err = readBytes(errPath);
+        return r;
+    }
+
+    fs::path write(const char* name, const std::string& text) {
+        fs::path p = dir_ / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+
+    fs::path dir_;
+    const std::string tle_ = VELMORA_PRESET_TLE;
+};
+
+// The number after "name": in the n-th place it occurs (0 first).
+double numberAfter(const std::string& json, const std::string& name, int occurrence = 0) {
+    std::size_t pos = 0;
+    for (int i = 0; i <= occurrence; ++i) {
+        pos = json.find("\"" + name + "\":", pos);
+        if (pos == std::string::npos) return std::nan("");
+        pos += name.size() + 3;
+    }
+    return std::stod(json.substr(pos));
+}
+
+TEST_F(CalcProgram, HelpExplainsItself) {
+    RunResult r = run({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("velmora-calc --tle FILE --list"), std::string::npos);
+    EXPECT_NE(r.out.find("--steps N"), std::string::npos);
+    EXPECT_NE(r.out.find("exit status"), std::string::npos);
+}
+
+TEST_F(CalcProgram, ListsThePresetFileAsTheProgramDoes) {
+    RunResult r = run({"--tle", tle_, "--list"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("ISS (ZARYA)              25544\n", 0), 0u);
+    EXPECT_NE(r.out.find("\nHIMAWARI-8               40267\n"), std::string::npos);
+    EXPECT_TRUE(r.out.ends_with("\n衛星(22件)\n"));
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 23);
+}
+
+TEST_F(CalcProgram, RejectedFilesGiveTheLoadersMessage) {
+    //          1         2         3         4         5         6
+    // 123456789012345678901234567890123456789012345678901234567890123456789
+    const std::string line1 = "1 25544U 98067A   26233.53315667  .00008864  00000+0  16558-3 0  9995";
+    const std::string line2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581884";
+    struct Case { const char* name; std::string file; const char* message; };
+    const Case cases[] = {
+        {"missing file", (dir_ / "none.txt").string(), "軌道要素(TLE)ﾌｧｲﾙが見つかりません。"},
+        {"empty file", write("empty.txt", "").string(), "軌道要素(TLE)がありません。"},
+        {"short line 1", write("short.txt", "ISS\r\n" + line1.substr(0, 68) + "\r\n" + line2 + "\r\n").string(),
+         "TLEﾃﾞｰﾀ(1)のﾚｺｰﾄﾞ長が不正です。"},
+        {"file ends after line 1", write("cut.txt", "ISS\r\n" + line1 + "\r\n").string(),
+         "ｴﾗｰが発生しました。(ｺｰﾄﾞ 62)"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = run({"--tle", c.file, "--list"});
+        EXPECT_EQ(r.exitCode, 3) << c.name;
+        EXPECT_EQ(r.err, std::string(c.message) + "\n") << c.name;
+        EXPECT_EQ(r.out, "") << c.name;
+    }
+}
+
+TEST_F(CalcProgram, BadArgumentsShowTheUsage) {
+    const std::string at = "2026/08/21 21:00:00";
+    struct Case { const char* name; std::vector<std::string> args; };
+    const Case cases[] = {
+        {"nothing", {}},
+        {"no element file", {"--sat", "ISS", "--at", at}},
+        {"no time", {"--tle", tle_, "--sat", "ISS"}},
+        {"six satellites", {"--tle", tle_, "--sat", "1", "--sat", "2", "--sat", "3", "--sat", "4",
+                            "--sat", "5", "--sat", "6", "--at", at}},
+        {"no such day", {"--tle", tle_, "--sat", "ISS", "--at", "2026/02/30 21:00:00"}},
+        {"hour 24", {"--tle", tle_, "--sat", "ISS", "--at", "2026/02/03 24:00:00"}},
+        {"longitude beyond 180", {"--tle", tle_, "--sat", "ISS", "--at", at, "--landmark", "180.1,35"}},
+        {"latitude beyond 90", {"--tle", tle_, "--sat", "ISS", "--at", at, "--landmark", "137,-90.5"}},
+        {"tilt of letters", {"--tle", tle_, "--sat", "ISS", "--at", at, "--tilt", "up"}},
+        {"zero steps", {"--tle", tle_, "--sat", "ISS", "--at", at, "--steps", "0"}},
+        {"step minutes alone", {"--tle", tle_, "--sat", "ISS", "--at", at, "--step-min", "5"}},
+        {"both formats", {"--tle", tle_, "--sat", "ISS", "--at", at, "--json", "--csv"}},
+        {"out without csv", {"--tle", tle_, "--sat", "ISS", "--at", at, "--out", "x.csv"}},
+        {"unknown option", {"--tle", tle_, "--sat", "ISS", "--at", at, "--fast"}},
+        {"option without value", {"--tle", tle_, "--sat", "ISS", "--at"}},
+        {"no satellite of that name", {"--tle", tle_, "--sat", "VOYAGER", "--at", at}},
+    };
+    for (const auto& c : cases) {
+        RunResult r = run(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.name;
+        EXPECT_NE(r.err.find("usage:"), std::string::npos) << c.name;
+        EXPECT_EQ(r.out, "") << c.name;
+    }
+}
+
+TEST_F(CalcProgram, JsonForTheIss) {
+    RunResult r = run({"--tle", tle_, "--sat", "iss", "--sat", "41836", "--at", "2026/08/21 21:00:00",
+                       "--landmark", "139.7,35.7"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+    const std::string& j = r.out;
+    EXPECT_NE(j.find("\"time\":\"2026/8/21 21:0:0\""), std::string::npos);
+    EXPECT_EQ(numberAfter(j, "NowJD"), 2461274.0);  // 12:00 UT
+    EXPECT_NE(j.find("\"slot\":0,\"name\":\"EARTH\""), std::string::npos);
+    EXPECT_NE(j.find("\"slot\":1,\"name\":\"ISS (ZARYA)             \""), std::string::npos);
+    EXPECT_NE(j.find("\"slot\":2,\"name\":\"HIMAWARI-9"), std::string::npos);
+    EXPECT_EQ(j.find("\"slot\":3"), std::string::npos);
+    // Elements come through in full precision (slot 1 is the second of each).
+    EXPECT_EQ(numberAfter(j, "eccentricity", 1), 0.0007673);
+    EXPECT_EQ(numberAfter(j, "meanMotion", 1), 15.49551867);
+    EXPECT_NEAR(numberAfter(j, "altitude", 1), 420, 30);
+    EXPECT_NEAR(numberAfter(j, "speed", 1), 7.66, 0.02);
+    EXPECT_NEAR(numberAfter(j, "period", 1), 92.9 * 60, 10);
+    // The geostationary Himawari-9 stays in the sky of Tokyo.
+    EXPECT_NEAR(numberAfter(j, "altitude", 2), 35786, 30);
+    // The ISS is below Tokyo's horizon at this time: no direction.
+    EXPECT_GT(numberAfter(j, "zenith", 0), 90);
+    EXPECT_NE(j.find("\"azimuth\":null}"), std::string::npos);
+    EXPECT_NEAR(90 - numberAfter(j, "zenith", 1), 48, 3);  // elevation of Himawari seen from Tokyo
+    // Near south: the model's Earth turns 3.6 deg ahead by 2026, so the station
+    // (140.7 E) shows at 137.1 E, a little west of south from 139.7 E.
+    EXPECT_NEAR(numberAfter(j, "azimuth", 1), 274, 2);
+}
+
+TEST_F(CalcProgram, SimulatedStepsStartOneStepAfterAt) {
+    RunResult r = run({"--tle", tle_, "--sat", "25544", "--at", "2026/08/21 23:45:00",
+                       "--start", "2026/08/21 21:00:00", "--steps", "3", "--step-min", "10"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("\"time\":\"2026/8/21 23:55:0\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"time\":\"2026/8/22 0:5:0\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"time\":\"2026/8/22 0:15:0\""), std::string::npos);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
+    // The Earth slot turned from the start at 21:00 to 23:55 (2 h 55 min).
+    EXPECT_NEAR(numberAfter(r.out, "meanAnomalyNow"), 175.0 / 1436.0667 * 360, 1e-3);
+}
+
+TEST_F(CalcProgram, CsvIsTheSavedTableFile) {
+    const fs::path out = dir_ / "table.csv";
+    std::vector<std::string> args{"--tle", tle_, "--sat", "25544", "--sat", "QZS-3",
+                                  "--at", "2022/07/20 09:05:03", "--csv"};
+    RunResult toStdout = run(args);
+    args.insert(args.end(), {"--out", out.string()});
+    RunResult toFile = run(args);
+    ASSERT_EQ(toStdout.exitCode, 0) << toStdout.err;
+    ASSERT_EQ(toFile.exitCode, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    const std::string bytes = readBytes(out);
+    EXPECT_EQ(bytes, toStdout.out);
+    EXPECT_EQ(bytes.rfind(utf8ToCp932("\"日時  2022/7/20 9:5:3\"\r\n\"\"\r\n"
+                                      "\"\",\"ISS (ZARYA\",\"QZS-3 (MIC\"\r\n"
+                                      "\"元期(日)\",\"26233.533\",\"26233.507\"\r\n"),
+                          0),
+              0u);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 28);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 28);
+}
+
+TEST_F(CalcProgram, ImpossibleElementsStopWithTheImpactMessage) {
+    //          1         2         3         4         5         6
+    // 123456789012345678901234567890123456789012345678901234567890123456789
+    const std::string line1 = "1 25544U 98067A   26233.53315667  .00008864  00000+0  16558-3 0  9995";
+    const std::string good2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581884";
+    const std::string low2  = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511 18.00000000581884";
+    const std::string zero2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511  0.00000000581884";
+    fs::path file = write("bad.txt", "GOOD\r\n" + line1 + "\r\n" + good2 + "\r\nLOW\r\n" + line1 +
+                                         "\r\n" + low2 + "\r\nSTOPPED\r\n" + line1 + "\r\n" + zero2 + "\r\n");
+    struct Case { const char* name; const char* second; const char* message; };
+    const Case cases[] = {
+        {"below the surface", "LOW", "地球に衝突しました。対象衛星(2)の軌道要素が不正です。\n"},
+        {"no mean motion", "STOPPED", "地球に衝突しました。対象衛星(2)の軌道要素が不正です。\n"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = run({"--tle", file.string(), "--sat", "GOOD", "--sat", c.second, "--at",
+                           "2026/08/21 21:00:00"});
+        EXPECT_EQ(r.exitCode, 4) << c.name;
+        EXPECT_EQ(r.err, c.message) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace velmora

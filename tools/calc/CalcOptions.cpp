@@ -1,0 +1,170 @@
+#include "CalcOptions.h"
+
+#include <chrono>
+
+#include "platform/Numbers.h"
+
+namespace velmora::calc {
+
+namespace {
+
+// A whole number within lo..hi, written with digits only.
+std::optional<int> wholeNumber(const std::string& text, int lo, int hi) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+    }
+    int value = std::stoi(text);
+    if (value < lo || value > hi) return std::nullopt;
+    return value;
+}
+
+std::optional<double> numberWithin(const std::string& text, double lo, double hi) {
+    if (!isNumericText(text)) return std::nullopt;
+    double value = readNumber(text);
+    if (value < lo || value > hi) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<LocalTime> parseLocalTime(const std::string& text) {
+    // Fields are separated by exactly the characters of the shown form.
+    const char separators[] = {'/', '/', ' ', ':', ':'};
+    LocalTime t{};
+    std::size_t pos = 0;
+    for (int f = 0; f < 6; ++f) {
+        std::size_t end = f < 5 ? text.find(separators[f], pos) : text.size();
+        if (end == std::string::npos) return std::nullopt;
+        std::optional<int> v = wholeNumber(text.substr(pos, end - pos), 0, 9999);
+        if (!v) return std::nullopt;
+        t[f] = *v;
+        pos = end + 1;
+    }
+    using namespace std::chrono;
+    year_month_day date{year{t[0]}, month{static_cast<unsigned>(t[1])},
+                        day{static_cast<unsigned>(t[2])}};
+    if (t[0] < 1 || !date.ok() || t[3] > 23 || t[4] > 59 || t[5] > 59) return std::nullopt;
+    return t;
+}
+
+ParseResult parseArguments(const std::vector<std::string>& args) {
+    CalcOptions o;
+    bool haveAt = false, haveStepMin = false, haveJson = false, haveCsv = false;
+    auto fail = [](std::string what) { return ParseResult{std::nullopt, std::move(what)}; };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return {o, {}};
+        }
+        if (a == "--list") {
+            o.list = true;
+            continue;
+        }
+        if (a == "--json") {
+            haveJson = true;
+            continue;
+        }
+        if (a == "--csv") {
+            haveCsv = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) return fail(a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument " + a);
+        const std::string& v = args[++i];
+        if (a == "--tle") {
+            o.tleFile = v;
+        } else if (a == "--sat") {
+            if (v.empty()) return fail("--sat needs a catalogue number or part of a name");
+            o.satelliteKeys.push_back(v);
+        } else if (a == "--at" || a == "--start") {
+            std::optional<LocalTime> t = parseLocalTime(v);
+            if (!t) return fail(a + " \"" + v + "\" is not a date and time \"YYYY/MM/DD hh:mm:ss\"");
+            if (a == "--at") {
+                o.at = *t;
+                haveAt = true;
+            } else {
+                o.start = *t;
+            }
+        } else if (a == "--landmark") {
+            std::size_t comma = v.find(',');
+            if (comma == std::string::npos) return fail("--landmark needs LON,LAT");
+            std::optional<double> lon = numberWithin(v.substr(0, comma), -180, 180);
+            if (!lon) return fail("経度が不正です。 (--landmark longitude -180..180)");
+            std::optional<double> lat = numberWithin(v.substr(comma + 1), -90, 90);
+            if (!lat) return fail("緯度が不正です。 (--landmark latitude -90..90)");
+            o.landmarkLon = *lon;
+            o.landmarkLat = *lat;
+        } else if (a == "--tilt") {
+            std::optional<double> tilt = numberWithin(v, -90, 90);
+            if (!tilt) return fail("--tilt must be a number of degrees in -90..90");
+            o.tilt = *tilt;
+        } else if (a == "--steps") {
+            o.steps = wholeNumber(v, 1, kMaxSteps);
+            if (!o.steps) return fail("--steps must be a whole number in 1.." + std::to_string(kMaxSteps));
+        } else if (a == "--step-min") {
+            std::optional<int> m = wholeNumber(v, 1, kMaxStepMinutes);
+            if (!m) return fail("--step-min must be whole minutes in 1.." + std::to_string(kMaxStepMinutes));
+            o.stepMinutes = *m;
+            haveStepMin = true;
+        } else if (a == "--out") {
+            o.outFile = v;
+        } else {
+            return fail("unknown argument " + a);
+        }
+    }
+
+    if (o.tleFile.empty()) return fail("--tle FILE is required");
+    if (haveJson && haveCsv) return fail("choose --json or --csv, not both");
+    if (haveCsv) o.format = OutputFormat::Csv;
+    if (o.outFile && !haveCsv) return fail("--out goes with --csv");
+    if (o.list) {
+        if (!o.satelliteKeys.empty() || haveAt) return fail("--list takes no --sat or --at");
+        return {o, {}};
+    }
+    if (o.satelliteKeys.empty()) return fail("--sat KEY is required (or --list)");
+    if (o.satelliteKeys.size() > static_cast<std::size_t>(kMaxSatellites)) {
+        return fail("at most five satellites (--sat) can be tracked");
+    }
+    if (!haveAt) return fail("--at \"YYYY/MM/DD hh:mm:ss\" is required");
+    if (haveStepMin && !o.steps) return fail("--step-min goes with --steps");
+    return {o, {}};
+}
+
+const char* usageText() {
+    return R"(velmora-calc: where tracked satellites stand, computed as VELMORA computes them
+
+usage:
+  velmora-calc --tle FILE --list
+  velmora-calc --tle FILE --sat KEY [--sat KEY ...] --at "YYYY/MM/DD hh:mm:ss"
+               [--start "YYYY/MM/DD hh:mm:ss"] [--landmark LON,LAT] [--tilt DEG]
+               [--steps N --step-min M] [--json | --csv [--out FILE]]
+
+  --tle FILE        element file (two-line element sets with name lines, CP932)
+  --list            print the satellite list, one "name number" per line, then
+                    the number of sets as 衛星(N件)
+  --sat KEY         a catalogue number as written in the file, or else part of a
+                    name (ASCII letters in either case; first match in file
+                    order); up to five, tracked as slots 1..5 in the order given
+  --at TIME         the update's time, local Japan Standard Time (UTC+9)
+  --start TIME      tracking start: the Earth slot's epoch and the display
+                    frame (default: --at)
+  --landmark LON,LAT  landmark in degrees east and north (default 137.0,35.0)
+  --tilt DEG        tilt of the 3D view, -90..90 (default 30)
+  --steps N         N simulated updates (1..100000), the first at --at + M
+  --step-min M      minutes per simulated update, 1..1440 (default 1)
+  --json            one JSON object per update (default): time, Earth and Sun,
+                    every slot's fields and the landmark's view of each satellite
+  --csv             the orbit element table file as the save button writes it
+                    (CP932, CR LF), one table per update
+  --out FILE        write the CSV to FILE instead of standard output
+  --help            this text
+
+exit status: 0 done, 1 output not written, 2 bad arguments,
+             3 element file rejected, 4 a satellite below the surface or with
+             impossible elements
+)";
+}
+
+}  // namespace velmora::calc

@@ -1,0 +1,48 @@
+// The calculator's command line.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::calc {
+
+// Local (JST) calendar fields: year, month, day, hour, minute, second.
+using LocalTime = std::array<int, 6>;
+
+enum class OutputFormat { Json, Csv };
+
+struct CalcOptions {
+    bool help = false;
+    std::string tleFile;
+    bool list = false;
+    std::vector<std::string> satelliteKeys;  // at most five
+    LocalTime at{};
+    std::optional<LocalTime> start;          // defaults to `at`
+    double landmarkLon = 137.0;              // the control panel's initial landmark
+    double landmarkLat = 35.0;
+    double tilt = 30;                        // deg
+    std::optional<int> steps;                // simulated updates
+    int stepMinutes = 1;
+    OutputFormat format = OutputFormat::Json;
+    std::optional<std::string> outFile;      // CSV only
+};
+
+struct ParseResult {
+    std::optional<CalcOptions> options;
+    std::string error;  // what was wrong, when there are no options
+};
+
+inline constexpr int kMaxSatellites = 5;
+inline constexpr int kMaxSteps = 100000;
+inline constexpr int kMaxStepMinutes = 1440;
+
+ParseResult parseArguments(const std::vector<std::string>& args);
+
+// "YYYY/MM/DD hh:mm:ss" with a real calendar date and a clock time.
+std::optional<LocalTime> parseLocalTime(const std::string& text);
+
+const char* usageText();
+
+}  // namespace velmora::calc

@@ -1,0 +1,189 @@
+// velmora-calc: the program's orbit computation from the command line, for
+// scripting, teaching and checking. It loads an element file with the
+// program's own loader, starts tracking as the start button does and runs the
+// computing part of the update cycle (no drawing).
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CalcOptions.h"
+#include "JsonReport.h"
+#include "app/Constants.h"
+#include "catalog/CatalogListText.h"
+#include "catalog/CatalogLoader.h"
+#include "catalog/CatalogMessages.h"
+#include "catalog/SatelliteSearch.h"
+#include "elements/TableFile.h"
+#include "orbit/UpdateCycle.h"
+#include "platform/TextFile.h"
+#include "timecal/JulianDate.h"
+#include "tracking/TrackingSetup.h"
+
+namespace velmora::calc {
+namespace {
+
+enum ExitCode { kDone = 0, kOutputFailed = 1, kBadArguments = 2, kFileRejected = 3, kImpact = 4 };
+
+int usageError(const std::string& what) {
+    std::cerr << "velmora-calc: " << what << "\n\n" << usageText();
+    return kBadArguments;
+}
+
+// The moment of JST calendar fields (JST is UT + 9 h).
+std::chrono::system_clock::time_point instantOf(const LocalTime& t) {
+    using namespace std::chrono;
+    sys_days date{year{t[0]} / month{static_cast<unsigned>(t[1])} / day{static_cast<unsigned>(t[2])}};
+    return date + hours{t[3] - 9} + minutes{t[4]} + seconds{t[5]};
+}
+
+bool sameTrimmed(const std::string& catalogNumber, const std::string& key) {
+    std::size_t first = catalogNumber.find_first_not_of(' ');
+    std::size_t last = catalogNumber.find_last_not_of(' ');
+    if (first == std::string::npos) return false;
+    return catalogNumber == key || catalogNumber.substr(first, last - first + 1) == key;
+}
+
+// Catalogue entry for a key: the catalogue number first, then the name search
+// of the satellite list. Nothing, with the reason, when no entry matches.
+std::optional<int> entryForKey(const ProgramState& state, const std::string& key,
+                               std::string& why) {
+    for (int k = 1; k <= state.CatalogCount; ++k) {
+        if (sameTrimmed(state.Catalog[k].catalogNumber, key)) return k;
+    }
+    SearchOutcome found = searchSatellite(key, -1, listedEntries(state));
+    if (found.row) return *found.row + 1;
+    why = found.message;
+    return std::nullopt;
+}
+
+// Where the CSV goes: FILE, or a private temporary file copied to standard
+// output at the end (the table writer writes files, and standard output may be
+// a file opened for appending that must not be reopened and emptied).
+class CsvOutput {
+public:
+    explicit CsvOutput(const std::optional<std::string>& outFile) {
+        if (outFile) {
+            path_ = *outFile;
+        } else {
+            std::string pattern = (std::filesystem::temp_directory_path() / "velmora-calc-XXXXXX").string();
+            int fd = ::mkstemp(pattern.data());
+            if (fd < 0) throw FileError(errnum::PathFileAccess);
+            ::close(fd);
+            path_ = pattern;
+            temporary_ = true;
+        }
+        writer_ = std::make_unique<TextWriter>(path_);
+    }
+    ~CsvOutput() {
+        if (temporary_) std::filesystem::remove(path_);
+    }
+    void writeTable(const ProgramState& state) {
+        for (const auto& record : tableFileRecords(tableTextsOf(state))) {
+            writer_->writeQuotedFields(record);
+        }
+    }
+    // Finishes the file and, for standard output, copies it there.
+    void finish() {
+        writer_->close();
+        if (!temporary_) return;
+        std::ifstream in(path_, std::ios::binary);
+        std::cout << in.rdbuf();
+        std::cout.flush();
+    }
+
+private:
+    std::string path_;
+    bool temporary_ = false;
+    std::unique_ptr<TextWriter> writer_;
+};
+
+int listCatalog(const ProgramState& state) {
+    for (int k = 1; k <= state.CatalogCount; ++k) std::cout << listItemText(state.Catalog[k]) << '\n';
+    std::cout << catalogTooltip(state.CatalogCount) << '\n';
+    return kDone;
+}
+
+int run(const CalcOptions& o) {
+    auto state = std::make_unique<ProgramState>();
+    setConstants(*state);
+    CatalogLoadResult loaded = loadCatalogFile(*state, o.tleFile);
+    if (!loaded.ok) {
+        std::cerr << loaded.message << '\n';
+        return kFileRejected;
+    }
+    if (o.list) return listCatalog(*state);
+
+    std::vector<int> entries;
+    for (const std::string& key : o.satelliteKeys) {
+        std::string why;
+        std::optional<int> entry = entryForKey(*state, key, why);
+        if (!entry) return usageError("no satellite matches \"" + key + "\" (" + why + ")");
+        entries.push_back(*entry);
+    }
+
+    state->TiltAngle = o.tilt;
+    state->LandmarkLon = o.landmarkLon;
+    state->LandmarkLat = o.landmarkLat;
+    const bool simulation = o.steps.has_value();
+    startTrackingState(*state, entries, {simulation, false, -1}, instantOf(o.start.value_or(o.at)));
+
+    const auto atInstant = instantOf(o.at);
+    if (simulation) {
+        const LocalTime& t = o.at;
+        state->SimJD = GD2JD2(t[0], t[1], t[2], t[3], t[4], t[5], 1);
+        state->SimStep = static_cast<int16_t>(o.stepMinutes);
+    }
+
+    std::unique_ptr<CsvOutput> csv;
+    if (o.format == OutputFormat::Csv) csv = std::make_unique<CsvOutput>(o.outFile);
+
+    int status = kDone;
+    const int updates = o.steps.value_or(1);
+    for (int u = 0; u < updates && status == kDone; ++u) {
+        std::optional<SlotFailure> failure =
+            computeCycle(*state, simulation ? RunMode::Simulation : RunMode::Real, atInstant);
+        if (failure) {
+            std::cerr << failure->message << '\n';
+            status = kImpact;
+        } else if (csv) {
+            csv->writeTable(*state);
+        } else {
+            std::cout << updateJson(*state) << '\n';
+        }
+    }
+    if (csv) csv->finish();
+    return status;
+}
+
+}  // namespace
+}  // namespace velmora::calc
+
+int main(int argc, char** argv) {
+    using namespace velmora::calc;
+    std::ios::sync_with_stdio(false);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = parseArguments(args);
+    if (!parsed.options) return usageError(parsed.error);
+    if (parsed.options->help) {
+        std::cout << usageText();
+        return kDone;
+    }
+    try {
+        int status = run(*parsed.options);
+        std::cout.flush();
+        return std::cout.good() ? status : kOutputFailed;
+    } catch (const velmora::FileError& e) {
+        std::cerr << "velmora-calc: output not written: "
+                  << velmora::catalog_text::errorOccurred(e.number()) << '\n';
+        return kOutputFailed;
+    } catch (const std::exception& e) {
+        std::cerr << "velmora-calc: " << e.what() << '\n';
+        return kOutputFailed;
+    }
+}
