@@ -22,6 +22,7 @@
 #include "orbit/SunEarth.h"
 #include "orbit/UpdateCycle.h"
 #include "tracking/TrackingSetup.h"
+#include "ui/Controls.h"
 
 namespace velmora {
 namespace {
@@ -30,7 +31,7 @@ struct TrackingRun {
     ProgramState state;
     QTemporaryDir pictures;
     Surface picMap{605, 301};
-    MapMarkers shaMap = addMapMarkers(picMap);
+    MapMarkers shaMap = addSlotMarkers(picMap, "shaMap", 7);
 
     TrackingRun() {
         setConstants(state);
@@ -79,15 +80,6 @@ void BM_CycleWithMap(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_CycleWithMap)->ArgName("chkRange")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-
-// The computing alone, for comparison.
-void BM_CycleComputingOnly(benchmark::State& bench) {
-    TrackingRun run;
-    for (auto _ : bench) {
-        benchmark::DoNotOptimize(computeCycle(run.state, RunMode::Simulation, kClock));
-    }
-}
-BENCHMARK(BM_CycleComputingOnly)->Unit(benchmark::kMicrosecond);
 
 // Composing the map (picture, drawing and markers) alone.
 void BM_MapRender(benchmark::State& bench) {

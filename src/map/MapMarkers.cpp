@@ -1,36 +1,6 @@
 #include "map/MapMarkers.h"
 
-#include "ui/Palette.h"
-
 namespace velmora {
-
-namespace {
-
-constexpr double kMapMarkerSize = 7;
-
-bool isSatelliteMarker(int index) { return index >= 1 && index <= kMaxTracked; }
-
-}  // namespace
-
-MapMarkers addMapMarkers(Surface& picMap) {
-    MapMarkers shaMap{};
-    for (int i = 0; i < kMapMarkerCount; ++i) {
-        Marker* marker = picMap.addMarker(QStringLiteral("shaMap(%1)").arg(i));
-        const QColor colour = Palette::markerColor(i);
-        marker->setWidth(kMapMarkerSize);
-        marker->setHeight(kMapMarkerSize);
-        marker->setFillColor(colour);
-        if (isSatelliteMarker(i)) {
-            marker->setShape(Marker::Shape::Ellipse);
-            marker->setBorderColor(colour);
-        } else {
-            marker->setShape(Marker::Shape::RoundedRectangle);
-            marker->setBorderColor(Qt::black);
-        }
-        shaMap[i] = marker;
-    }
-    return shaMap;
-}
 
 void placeMarker(Marker& marker, const MapPoint& at) {
     const MarkerBox box = markerBoxAt(at, marker.width(), marker.height());

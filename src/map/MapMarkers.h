@@ -1,5 +1,5 @@
-// The map's nine markers: making them, placing them on map points, and the
-// tooltip read from their boxes.
+// The map's nine markers: placing them on map points, and the tooltip read
+// from their boxes.
 #pragma once
 
 #include <QString>
@@ -13,15 +13,10 @@
 
 namespace velmora {
 
-// shaMap(0..8), indexed as in MapReadout.h. The window owns them (they are
-// markers of its map surface); the drawing functions only move and show them.
+// shaMap(0..8), indexed as in MapReadout.h. The orbit window makes them on
+// its map surface and owns them; the map code only moves and shows them.
 // Every function taking MapMarkers needs all nine.
 using MapMarkers = std::array<Marker*, kMapMarkerCount>;
-
-// Adds shaMap(0..8) to the map surface as hidden 7 x 7 markers in their
-// colours: the fixed points rounded squares with a black border, the
-// satellites circles bordered in their own colour.
-MapMarkers addMapMarkers(Surface& picMap);
 
 // Centres the marker on `at` by its current size and shows it.
 void placeMarker(Marker& marker, const MapPoint& at);

@@ -1,6 +1,6 @@
 // A state as after an element load (constants, map centre 302.5 x 150.5, the
-// slot colours) and the map surface with its nine markers, made without a
-// window.
+// slot colours) and the map surface with its nine markers as the orbit
+// window makes them, without a window.
 #pragma once
 
 #include <QColor>
@@ -13,6 +13,7 @@
 #include "catalog/LoadDefaults.h"
 #include "map/MapMarkers.h"
 #include "map/MapProjection.h"
+#include "ui/Controls.h"
 #include "ui/Surface.h"
 
 namespace velmora::testing {
@@ -28,7 +29,7 @@ constexpr QRgb kMapBack = 0xFFFFFFFF;  // white, so every colour of the palette 
 
 struct MapSurface {
     Surface picMap{605, 301};
-    MapMarkers shaMap = addMapMarkers(picMap);
+    MapMarkers shaMap = addSlotMarkers(picMap, "shaMap", 7);
 
     MapSurface() {
         picMap.setBackColor(QColor(kMapBack));
