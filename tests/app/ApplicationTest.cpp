@@ -14,7 +14,6 @@
 #include <utime.h>
 
 #include "RecordedBoxes.h"
-#include "QtApp.h"
 #include "TempFolder.h"
 #include "app/Application.h"
 #include "app/ControlPanelCommands.h"
@@ -48,7 +47,6 @@ const Box kLaunchFailed{"error", "ｴﾗｰが発生しました。(ｺｰﾄﾞ
 class ApplicationTest : public ::testing::Test {
 protected:
     ApplicationTest() : previous_(fs::current_path()) {
-        testing::qtApp();
         fs::current_path(folder_.path());
         // The mesh: one triangle.
         folder_.write("planets2.csv", "3,0,0\r\n0,0,100\r\n100,0,0\r\n0,100,0\r\n1,0,0,0,0\r\n3,0,1,2,0\r\n");

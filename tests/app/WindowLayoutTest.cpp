@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "QtApp.h"
 #include "app/WindowLayout.h"
 #include "app/WindowPlacement.h"
 
@@ -24,7 +23,6 @@ constexpr Layout kLayout[5] = {
 class WindowLayoutTest : public ::testing::Test {
 protected:
     WindowLayoutTest() {
-        testing::qtApp();
         for (std::size_t k = 0; k < 5; ++k) {
             owned_.push_back(std::make_unique<QWidget>());
             windows_[k] = owned_.back().get();
