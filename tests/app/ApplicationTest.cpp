@@ -38,14 +38,6 @@ using testing::boxesOf;
 using testing::TempFolder;
 namespace fs = std::filesystem;
 
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "test_app_widgets";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
-
 const Box kCannotReach{"information", "ﾀﾞｳﾝﾛｰﾄﾞｻｲﾄへのｱｸｾｽができません。\r\nﾀﾞｳﾝﾛｰﾄﾞを中止します。", "information"};
 const Box kDateNotFound{"information", "軌道要素の更新日付が検索できません。", "information"};
 const Box kLaunchFailed{"error", "ｴﾗｰが発生しました。(ｺｰﾄﾞ 53)", "error"};
@@ -55,7 +47,6 @@ const Box kLaunchFailed{"error", "ｴﾗｰが発生しました。(ｺｰﾄﾞ
 class ApplicationTest : public ::testing::Test {
 protected:
     ApplicationTest() : previous_(fs::current_path()) {
-        qtApp();
         fs::current_path(folder_.path());
         // The mesh: one triangle.
         folder_.write("planets2.csv", "3,0,0\r\n0,0,100\r\n100,0,0\r\n0,100,0\r\n1,0,0,0,0\r\n3,0,1,2,0\r\n");

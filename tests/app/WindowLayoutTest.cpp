@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QWidget>
 
 #include <memory>
@@ -11,14 +10,6 @@
 
 namespace velmora {
 namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "test_app_widgets";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
 
 struct Layout {
     int left, top, width, height;  // pixels
@@ -32,7 +23,6 @@ constexpr Layout kLayout[5] = {
 class WindowLayoutTest : public ::testing::Test {
 protected:
     WindowLayoutTest() {
-        app();
         for (std::size_t k = 0; k < 5; ++k) {
             owned_.push_back(std::make_unique<QWidget>());
             windows_[k] = owned_.back().get();

@@ -1,0 +1,96 @@
+// One update cycle: the orbit computing for the first five satellites of the
+// preset element file and everything the world map draws for it, then the
+// map surface composed into its picture, as a repaint would. A simulation run
+// at one minute per cycle, so the positions, the Sun and the occasional map
+// picture change move on as they do in use.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "app/Constants.h"
+#include "catalog/CatalogLoader.h"
+#include "catalog/LoadDefaults.h"
+#include "map/MapDrawing.h"
+#include "map/MapMarkers.h"
+#include "map/MapPicture.h"
+#include "orbit/SunEarth.h"
+#include "orbit/UpdateCycle.h"
+#include "tracking/TrackingSetup.h"
+#include "ui/Controls.h"
+
+namespace velmora {
+namespace {
+
+struct TrackingRun {
+    ProgramState state;
+    QTemporaryDir pictures;
+    Surface picMap{605, 301};
+    MapMarkers shaMap = addSlotMarkers(picMap, "shaMap", 7);
+
+    TrackingRun() {
+        setConstants(state);
+        const CatalogLoadResult loaded = loadCatalog(state, ElementSource::Preset, VELMORA_DATA_DIR);
+        if (!loaded.ok || state.CatalogCount < 5) {
+            std::cerr << "cannot load the preset elements: " << loaded.message << '\n';
+            std::exit(1);
+        }
+        finishCatalogLoad(state);
+        startTrackingState(state, {1, 2, 3, 4, 5}, {true, false, 0}, std::chrono::system_clock::now());
+        writePicture(kDayMapFile, QColor(90, 120, 200));
+        writePicture(kNightMapFile, QColor(10, 20, 60));
+    }
+
+    void writePicture(const char* name, const QColor& colour) {
+        QImage image(605, 301, QImage::Format_RGB32);
+        image.fill(colour);
+        image.save(pictures.filePath(name), "JPG");
+    }
+
+    // The map's part of the cycle after the computing, in the cycle's order.
+    void drawMap(bool rangeTicked) {
+        for (int k = 1; k <= state.TrackedCount; ++k) {
+            drawSlotOnMap(state, k, rangeTicked, picMap, shaMap);
+            drawVisibilityCircle(state, k, rangeTicked, picMap);
+        }
+        placeFixedMarkers(state, shaMap);
+        benchmark::DoNotOptimize(informationTexts(state));
+        benchmark::DoNotOptimize(switchMapPicture(state, picMap, pictures.path()));
+        drawDayNightBoundary(state, rangeTicked, picMap);
+    }
+};
+
+const auto kClock = std::chrono::system_clock::now();
+
+// Argument 1: chkRange ticked (clear, visibility circles, day-night dots);
+// 0: ground tracks.
+void BM_CycleWithMap(benchmark::State& bench) {
+    TrackingRun run;
+    const bool rangeTicked = bench.range(0) == 1;
+    for (auto _ : bench) {
+        if (rangeTicked) run.picMap.clear();
+        benchmark::DoNotOptimize(computeCycle(run.state, RunMode::Simulation, kClock));
+        run.drawMap(rangeTicked);
+        benchmark::DoNotOptimize(run.picMap.render().constBits());
+    }
+}
+BENCHMARK(BM_CycleWithMap)->ArgName("chkRange")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// Composing the map (picture, drawing and markers) alone.
+void BM_MapRender(benchmark::State& bench) {
+    TrackingRun run;
+    run.picMap.loadPicture(run.pictures.filePath(kDayMapFile));
+    for (auto _ : bench) {
+        run.picMap.setBackColor(Qt::black);  // something changed since the last repaint
+        benchmark::DoNotOptimize(run.picMap.render().constBits());
+    }
+}
+BENCHMARK(BM_MapRender)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,28 @@
+// Circles on the Earth's surface: the visibility circle around a satellite's
+// sub-satellite point and the day-night boundary around the subsolar point.
+#pragma once
+
+#include <array>
+
+#include "app/ProgramState.h"
+
+namespace velmora {
+
+// 361 points, one per degree of the circle, the first and the last the same.
+inline constexpr int kSurfaceCirclePoints = 361;
+using SurfaceCircle = std::array<GeoPoint, kSurfaceCirclePoints>;
+
+// Distance (km) of the Sun as the day-night boundary takes it.
+inline constexpr double kSunDistanceKm = 1.5e8;
+
+// Earth-central angle (radians) from the point under a body at `distanceKm`
+// from the centre to its horizon: Acos(earthRadius / distance).
+double horizonAngle(double earthRadiusKm, double distanceKm);
+
+// The points at angular distance `psiRad` (at the Earth's centre) around the
+// surface point (latDeg, lonDeg): a small circle built at the north pole of a
+// sphere of radius `earthRadiusKm`, turned down to the latitude and east to the
+// longitude, then read back as latitude and longitude.
+SurfaceCircle surfaceCircle(double latDeg, double lonDeg, double psiRad, double earthRadiusKm);
+
+}  // namespace velmora
