@@ -34,8 +34,7 @@ std::vector<int> SatelliteListPanel::trackedEntries() const {
 void SatelliteListPanel::searchBoxClicked() {
     FrmParameter& panel = app_.frmParameter();
     panel.txtSearch->clear();
-    panel.cmdStart->setDefault(false);
-    panel.cmdSearch->setDefault(true);
+    panel.setDefaultButton(panel.cmdSearch);
 }
 
 void SatelliteListPanel::search() {

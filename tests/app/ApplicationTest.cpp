@@ -13,6 +13,7 @@
 #include <memory>
 #include <utime.h>
 
+#include "ApplicationFixture.h"
 #include "RecordedBoxes.h"
 #include "TempFolder.h"
 #include "app/Application.h"
@@ -42,51 +43,7 @@ const Box kCannotReach{"information", "ﾀﾞｳﾝﾛｰﾄﾞｻｲﾄへの�
 const Box kDateNotFound{"information", "軌道要素の更新日付が検索できません。", "information"};
 const Box kLaunchFailed{"error", "ｴﾗｰが発生しました。(ｺｰﾄﾞ 53)", "error"};
 
-// A program folder in a temp folder, made the working folder as the program
-// does at start; the application is built in it with recording services.
-class ApplicationTest : public ::testing::Test {
-protected:
-    ApplicationTest() : previous_(fs::current_path()) {
-        fs::current_path(folder_.path());
-        // The mesh: one triangle.
-        folder_.write("planets2.csv", "3,0,0\r\n0,0,100\r\n100,0,0\r\n0,100,0\r\n1,0,0,0,0\r\n3,0,1,2,0\r\n");
-        folder_.write("TLE_comp.txt", "x");
-        setModifiedJst("TLE_comp.txt", 2022, 7, 20);
-        app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
-    }
-    ~ApplicationTest() override {
-        app_.reset();
-        fs::current_path(previous_);
-    }
-
-    // Last change at noon JST (03:00 UT) of the given day.
-    void setModifiedJst(const char* name, int year, int month, int day) {
-        std::tm utc{};
-        utc.tm_year = year - 1900;
-        utc.tm_mon = month - 1;
-        utc.tm_mday = day;
-        utc.tm_hour = 3;
-        const std::time_t when = timegm(&utc);
-        const utimbuf times{when, when};
-        ::utime((folder_ / name).c_str(), &times);
-    }
-    void writeManifest(const std::string& elementDate) {
-        TextWriter writer("dim.csv");
-        writer.writeLine("\"人工衛星の軌道(velmora)\",3.8");
-        writer.writeLine("\"人工衛星の軌道要素(TLE)\"," + elementDate);
-        writer.close();
-    }
-    void runLogo(int ticks) {
-        for (int i = 0; i < ticks; ++i) app_->updateCheck().logoTick();
-    }
-
-    TempFolder folder_;
-    fs::path previous_;
-    RecordingMessageService messages_;
-    RecordingLauncher launcher_;
-    HandlerGate handlers_;
-    std::unique_ptr<Application> app_;
-};
+class ApplicationTest : public testing::ApplicationFixture {};
 
 TEST_F(ApplicationTest, StartUpLaunchesTheManifestToolAndStartsTheLogo) {
     runStartUp(*app_);

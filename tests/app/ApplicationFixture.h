@@ -1,0 +1,67 @@
+// An application built in a fresh program folder with recording services,
+// the folder made the working folder as the program does at start.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utime.h>
+
+#include "TempFolder.h"
+#include "app/Application.h"
+#include "app/UpdateCheck.h"
+#include "platform/TextFile.h"
+#include "ui/PlatformServices.h"
+
+namespace velmora::testing {
+
+// A program folder in a temp folder, made the working folder as the program
+// does at start; the application is built in it with recording services.
+class ApplicationFixture : public ::testing::Test {
+protected:
+    ApplicationFixture() : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder_.path());
+        // The mesh: one triangle.
+        folder_.write("planets2.csv", "3,0,0\r\n0,0,100\r\n100,0,0\r\n0,100,0\r\n1,0,0,0,0\r\n3,0,1,2,0\r\n");
+        folder_.write("TLE_comp.txt", "x");
+        setModifiedJst("TLE_comp.txt", 2022, 7, 20);
+        app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
+    }
+    ~ApplicationFixture() override {
+        app_.reset();
+        std::filesystem::current_path(previous_);
+    }
+
+    // Last change at noon JST (03:00 UT) of the given day.
+    void setModifiedJst(const char* name, int year, int month, int day) {
+        std::tm utc{};
+        utc.tm_year = year - 1900;
+        utc.tm_mon = month - 1;
+        utc.tm_mday = day;
+        utc.tm_hour = 3;
+        const std::time_t when = timegm(&utc);
+        const utimbuf times{when, when};
+        ::utime((folder_ / name).c_str(), &times);
+    }
+    void writeManifest(const std::string& elementDate) {
+        TextWriter writer("dim.csv");
+        writer.writeLine("\"人工衛星の軌道(velmora)\",3.8");
+        writer.writeLine("\"人工衛星の軌道要素(TLE)\"," + elementDate);
+        writer.close();
+    }
+    void runLogo(int ticks) {
+        for (int i = 0; i < ticks; ++i) app_->updateCheck().logoTick();
+    }
+
+    TempFolder folder_;
+    std::filesystem::path previous_;
+    RecordingMessageService messages_;
+    RecordingLauncher launcher_;
+    HandlerGate handlers_;
+    std::unique_ptr<Application> app_;
+};
+
+}  // namespace velmora::testing
