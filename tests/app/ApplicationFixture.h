@@ -27,7 +27,7 @@ protected:
         // The mesh: one triangle.
         folder_.write("planets2.csv", "3,0,0\r\n0,0,100\r\n100,0,0\r\n0,100,0\r\n1,0,0,0,0\r\n3,0,1,2,0\r\n");
         folder_.write("TLE_comp.txt", "x");
-        setModifiedJst("TLE_comp.txt", 2022, 7, 20);
+        touchJst(folder_ / "TLE_comp.txt", 2022, 7, 20);
         app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
     }
     ~ApplicationFixture() override {
@@ -35,17 +35,6 @@ protected:
         std::filesystem::current_path(previous_);
     }
 
-    // Last change at noon JST (03:00 UT) of the given day.
-    void setModifiedJst(const char* name, int year, int month, int day) {
-        std::tm utc{};
-        utc.tm_year = year - 1900;
-        utc.tm_mon = month - 1;
-        utc.tm_mday = day;
-        utc.tm_hour = 3;
-        const std::time_t when = timegm(&utc);
-        const utimbuf times{when, when};
-        ::utime((folder_ / name).c_str(), &times);
-    }
     void writeManifest(const std::string& elementDate) {
         TextWriter writer("dim.csv");
         writer.writeLine("\"人工衛星の軌道(velmora)\",3.8");

@@ -18,6 +18,7 @@ namespace {
 using testing::Box;
 using testing::boxesOf;
 using testing::TempFolder;
+using testing::touchJst;
 
 const std::string kName(kVersionRecordName);
 
@@ -28,18 +29,6 @@ const Box kDateInvalid{"information", "軌道要素の更新日付が不正で�
 const Box kFileDateInvalid{"information", "ﾌｧｲﾙ更新日付が不正です。", "information"};
 Box versionNotice(const std::string& version) {
     return {"information", "新しいﾊﾞｰｼﾞｮﾝ(" + version + ")があります。", "information"};
-}
-
-// Sets a file's last-modified time to noon JST (03:00 UT) of the given day.
-void touchJst(const std::filesystem::path& path, int year, int month, int day) {
-    std::tm utc{};
-    utc.tm_year = year - 1900;
-    utc.tm_mon = month - 1;
-    utc.tm_mday = day;
-    utc.tm_hour = 3;
-    const std::time_t when = timegm(&utc);
-    const utimbuf times{when, when};
-    ASSERT_EQ(::utime(path.c_str(), &times), 0);
 }
 
 // The manifest as the download tool writes it: CP932, one record per line.

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utime.h>
 
 namespace velmora::testing {
 
@@ -44,5 +46,17 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Sets a file's last-modified time to noon JST (03:00 UT) of the given day.
+inline void touchJst(const std::filesystem::path& path, int year, int month, int day) {
+    std::tm utc{};
+    utc.tm_year = year - 1900;
+    utc.tm_mon = month - 1;
+    utc.tm_mday = day;
+    utc.tm_hour = 3;
+    const std::time_t when = timegm(&utc);
+    const utimbuf times{when, when};
+    if (::utime(path.c_str(), &times) != 0) throw std::runtime_error("utime failed");
+}
 
 }  // namespace velmora::testing
