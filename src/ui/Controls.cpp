@@ -44,7 +44,10 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption,
     auto* frame = placed(new QGroupBox(caption, parent), QLatin1String(name), geometry);
     frame->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 7px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
+        // A style sheet stops the window's font reaching the frame's options;
+        // name it again so they keep the form's bold face.
+        "QGroupBox > QRadioButton, QGroupBox > QScrollBar, QGroupBox > QLabel { font-weight: bold; }"));
     return frame;
 }
 

@@ -32,6 +32,9 @@ FrmParameter::FrmParameter()
     lstSatellite = placed(new QListView(this), QStringLiteral("lstSatellite"),
                           QRect(16, 32, 209, 88));
     setTextColor(lstSatellite, kBlueText);
+    // The catalogue number sits at the end of a long item; scroll to it
+    // rather than cut it off.
+    lstSatellite->setTextElideMode(Qt::ElideNone);
 
     txtSearch = placed(new ClickLineEdit(QStringLiteral("検索衛星の文字列(20文字以内)"), this),
                        QStringLiteral("txtSearch"), QRect(16, 128, 209, 18));
@@ -42,8 +45,10 @@ FrmParameter::FrmParameter()
     fraMode = makeFrame(this, "fraMode", QStringLiteral("実行モード"), QRect(16, 184, 209, 41));
     optMode[0] = placed(new QRadioButton(QStringLiteral("real"), fraMode), indexedName("optMode", 0),
                         QRect(24, 16, 57, 17));
+    // Wider than the original 89 px: the bold caption needs it with the
+    // Linux stand-in font.
     optMode[1] = placed(new QRadioButton(QStringLiteral("simulation"), fraMode),
-                        indexedName("optMode", 1), QRect(96, 16, 89, 17));
+                        indexedName("optMode", 1), QRect(96, 16, 105, 17));
     for (QRadioButton* option : optMode) {
         setTextColor(option, kBlueText);
     }

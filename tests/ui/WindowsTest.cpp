@@ -143,7 +143,7 @@ TEST_F(WindowsTest, ControlsHaveTheirNamesPlacesAndCaptions) {
         {"frmParameter", "txtSearch", {16, 128, 209, 18}, "検索衛星の文字列(20文字以内)"},
         {"frmParameter", "cmdSearch", {64, 152, 113, 25}, "search"},
         {"frmParameter", "fraMode", {16, 184, 209, 41}, "実行モード"},
-        {"frmParameter", "optMode(1)", {96, 16, 89, 17}, "simulation"},
+        {"frmParameter", "optMode(1)", {96, 16, 105, 17}, "simulation"},
         {"frmParameter", "optInterval(2)", {136, 16, 49, 17}, "30秒"},
         {"frmParameter", "chkSunshine", {32, 304, 177, 25}, "太陽光の陰影(3D)"},
         {"frmParameter", "chkSView", {32, 352, 177, 25}, "衛星からの眺め"},
