@@ -42,9 +42,7 @@ QString q(const std::string& text) { return QString::fromStdString(text); }
 
 template <std::size_t N>
 void hideAll(const std::array<Marker*, N>& markers) {
-    for (Marker* m : markers) {
-        if (m) m->setVisible(false);
-    }
+    for (Marker* m : markers) m->setVisible(false);
 }
 
 template <std::size_t N>
@@ -98,8 +96,8 @@ void TrackingController::start() {
     RunSettings settings;
     settings.simulation = simulationRun();
     settings.sunshineTicked = panel.chkSunshine->isChecked();
-    for (int i = 0; i < 3 && settings.intervalIndex < 0; ++i) {
-        if (panel.optInterval[static_cast<std::size_t>(i)]->isChecked()) settings.intervalIndex = static_cast<int16_t>(i);
+    for (int16_t i = 0; i < 3 && settings.intervalIndex < 0; ++i) {
+        if (panel.optInterval[static_cast<std::size_t>(i)]->isChecked()) settings.intervalIndex = i;
     }
     if (startTrackingState(state, links_.trackedEntries(), settings, readClock()) == 0) {
         messages.error(QStringLiteral("対象衛星がありません。"));
