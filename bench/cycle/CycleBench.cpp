@@ -1,8 +1,8 @@
-// One update cycle: the orbit computing for the first five satellites of the
-// preset element file and everything the world map draws for it, then the
-// map surface composed into its picture, as a repaint would. A simulation run
-// at one minute per cycle, so the positions, the Sun and the occasional map
-// picture change move on as they do in use.
+// One update cycle as the orbit window runs it (OrbitDraw) for the first five
+// satellites of the preset element file, then the map surface composed into
+// its picture, as a repaint would. A simulation run at one minute per cycle,
+// so the positions, the Sun and the occasional map picture change move on as
+// they do in use.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -16,11 +16,9 @@
 #include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/LoadDefaults.h"
-#include "map/MapDrawing.h"
 #include "map/MapMarkers.h"
 #include "map/MapPicture.h"
-#include "orbit/SunEarth.h"
-#include "orbit/UpdateCycle.h"
+#include "tracking/OrbitDraw.h"
 #include "tracking/TrackingSetup.h"
 #include "ui/Controls.h"
 
@@ -52,20 +50,14 @@ struct TrackingRun {
         image.save(pictures.filePath(name), "JPG");
     }
 
-    // The map's part of the cycle after the computing, in the cycle's order.
-    void drawMap(bool rangeTicked) {
-        for (int k = 1; k <= state.TrackedCount; ++k) {
-            drawSlotOnMap(state, k, rangeTicked, picMap, shaMap);
-            drawVisibilityCircle(state, k, rangeTicked, picMap);
-        }
-        placeFixedMarkers(state, shaMap);
-        benchmark::DoNotOptimize(informationTexts(state));
-        benchmark::DoNotOptimize(switchMapPicture(state, picMap, pictures.path()));
-        drawDayNightBoundary(state, rangeTicked, picMap);
+    OrbitDrawTexts cycle(bool rangeTicked) {
+        OrbitDrawInputs in;
+        in.mode = RunMode::Simulation;
+        in.rangeTicked = rangeTicked;
+        in.folder = pictures.path();
+        return OrbitDraw(state, in, picMap, shaMap);
     }
 };
-
-const auto kClock = std::chrono::system_clock::now();
 
 // Argument 1: chkRange ticked (clear, visibility circles, day-night dots);
 // 0: ground tracks.
@@ -73,9 +65,7 @@ void BM_CycleWithMap(benchmark::State& bench) {
     TrackingRun run;
     const bool rangeTicked = bench.range(0) == 1;
     for (auto _ : bench) {
-        if (rangeTicked) run.picMap.clear();
-        benchmark::DoNotOptimize(computeCycle(run.state, RunMode::Simulation, kClock));
-        run.drawMap(rangeTicked);
+        benchmark::DoNotOptimize(run.cycle(rangeTicked));
         benchmark::DoNotOptimize(run.picMap.render().constBits());
     }
 }

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -8,6 +9,7 @@
 #include "app/SatelliteListPanel.h"
 #include "app/UpdateCheck.h"
 #include "platform/TextFile.h"
+#include "tracking/TrackingController.h"
 #include "ui/Frm3DZoom.h"
 #include "ui/FrmLogo.h"
 #include "ui/FrmOrbitE.h"
@@ -36,6 +38,11 @@ Application::Application(Services services)
     commands_ = std::make_unique<ControlPanelCommands>(*this);
     satelliteList_ = std::make_unique<SatelliteListPanel>(*this);
     elementChoice_ = std::make_unique<ElementSetChoice>(*this, *satelliteList_);
+    tracking_ = std::make_unique<TrackingController>(TrackingLinks{
+        *state_, services_, *frmParameter_, *frmTrace_, *frm3DZoom_, *frmSatView_, *frmView_, *frmOrbitE_,
+        [this] { return satelliteList_->trackedEntries(); },
+        [this] { winpos(*state_, placedWindows(), frmTrace_->chkMonSize->isChecked()); },
+        [this] { endProgram(); }});
     setFrameClosePolicy();
 }
 

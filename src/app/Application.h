@@ -26,6 +26,7 @@ class UpdateCheck;
 class ControlPanelCommands;
 class SatelliteListPanel;
 class ElementSetChoice;
+class TrackingController;
 
 class Application {
 public:
@@ -48,6 +49,7 @@ public:
     FrmLogo& frmLogo() { return *frmLogo_; }
     UpdateCheck& updateCheck() { return *updateCheck_; }
     SatelliteListPanel& satelliteList() { return *satelliteList_; }
+    TrackingController& tracking() { return *tracking_; }
 
     // The five windows winpos arranges, in the order of WindowHome.
     PlacedWidgets placedWindows() const;
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<ControlPanelCommands> commands_;
     std::unique_ptr<SatelliteListPanel> satelliteList_;
     std::unique_ptr<ElementSetChoice> elementChoice_;
+    std::unique_ptr<TrackingController> tracking_;
 };
 
 }  // namespace velmora

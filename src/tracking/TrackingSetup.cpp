@@ -2,10 +2,30 @@
 
 #include <cmath>
 
+#include "platform/Numbers.h"
 #include "timecal/DateTimeText.h"
 #include "timecal/JulianDate.h"
 
 namespace velmora {
+
+namespace {
+
+// One landmark field into `value`; false when the text is no number or the
+// number lies outside -limit..limit.
+bool readAngle(std::string_view text, double limit, double& value) {
+    if (!isNumericText(text)) return false;
+    value = readNumber(text);
+    return value >= -limit && value <= limit;
+}
+
+}  // namespace
+
+std::optional<std::string> readLandmark(ProgramState& state, std::string_view longitudeText,
+                                        std::string_view latitudeText) {
+    if (!readAngle(longitudeText, 180, state.LandmarkLon)) return "経度が不正です。";
+    if (!readAngle(latitudeText, 90, state.LandmarkLat)) return "緯度が不正です。";
+    return std::nullopt;
+}
 
 void fillTrackSlots(ProgramState& state, const std::vector<int>& entries) {
     int16_t n = 0;

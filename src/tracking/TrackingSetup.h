@@ -6,11 +6,22 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ProgramState.h"
 
 namespace velmora {
+
+// Reads the landmark fields, longitude first: a text that is not a number,
+// or a value outside -180..180 (longitude) or -90..90 (latitude), gives the
+// message the user is shown, and the latitude is not looked at after a bad
+// longitude. LandmarkLon and LandmarkLat keep every value that was a number,
+// in range or not.
+std::optional<std::string> readLandmark(ProgramState& state, std::string_view longitudeText,
+                                        std::string_view latitudeText);
 
 // Copies Catalog entries (numbers 1..CatalogCount, in the order given) into
 // slots 1, 2, ... up to five, and sets TrackedCount. The catalogue number is

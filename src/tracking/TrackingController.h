@@ -1,0 +1,85 @@
+// Tracking on the real windows: the start command, the update timer, the run
+// modes and intervals, stop/resume and close of the orbit window, the step
+// keys and the readout on the map, and the visibility-range box.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "app/ProgramState.h"
+#include "orbit/UpdateCycle.h"
+#include "tracking/OrbitDraw.h"
+#include "ui/PlatformServices.h"
+
+namespace velmora {
+
+class FrmParameter;
+class FrmTrace;
+class Frm3DZoom;
+class FrmSatView;
+class FrmView;
+class FrmOrbitE;
+
+// What the controller works with, handed over by the application.
+struct TrackingLinks {
+    ProgramState& state;
+    Services& services;
+    FrmParameter& frmParameter;
+    FrmTrace& frmTrace;
+    Frm3DZoom& frm3DZoom;
+    FrmSatView& frmSatView;
+    FrmView& frmView;
+    FrmOrbitE& frmOrbitE;
+    // Catalogue entries of the ticked list items, in list order.
+    std::function<std::vector<int>()> trackedEntries;
+    // winpos with the layout the orbit window's box chooses.
+    std::function<void()> placeWindows;
+    // Ends the program at once (after a satellite has hit the Earth).
+    std::function<void()> endProgram;
+};
+
+class TrackingController : public QObject {
+    Q_OBJECT
+public:
+    explicit TrackingController(TrackingLinks links);
+
+    // The clock and the beep; tests put their own in.
+    std::function<std::chrono::system_clock::time_point()> readClock = [] {
+        return std::chrono::system_clock::now();
+    };
+    std::function<void()> soundBeep = [] { beep(); };
+
+    void start();                        // cmdStart
+    void tick();                         // tmrTrace: one update cycle
+    void TimerSet(int index);            // interval option -> tmrTrace interval
+    void intervalClicked(int index);     // optInterval(index)
+    void modeClicked(int index);         // optMode(index)
+    void stopOrResume();                 // cmdStop
+    void close();                        // cmdClose of frmTrace, and its frame
+    void mapKey(const QString& typed);   // key press on picMap
+    void rangeClicked();                 // chkRange
+    void mapPointer(double x, double y); // pointer move on picMap
+
+    // Prepare and show the view from a satellite and the view from the
+    // landmark, as a tracking start does when their boxes are ticked.
+    void openSatelliteView();
+    void openLandmarkView();
+
+private:
+    RunMode runMode() const;
+    bool simulationRun() const { return runMode() == RunMode::Simulation; }
+    // OrbitDraw with the controls' state, its texts written into the labels.
+    // False when a satellite failed: the program has then been ended.
+    bool drawCycle();
+    void showTexts(const OrbitDrawTexts& texts);
+    void endAfterFailure(const SlotFailure& failure);
+    void closeTrackingWindows();
+
+    TrackingLinks links_;
+};
+
+}  // namespace velmora
