@@ -1,6 +1,9 @@
 #include "app/SatelliteListPanel.h"
 
+#include <QFontMetrics>
 #include <QListView>
+
+#include <algorithm>
 #include <QPushButton>
 
 #include "app/Application.h"
@@ -21,9 +24,27 @@ SatelliteListPanel::SatelliteListPanel(Application& app) : app_(app) {
 }
 
 void SatelliteListPanel::refill() {
+    model_.setItemSizeHint({});
     model_.resetFromState(app_.state());
+    fitRowsToWidestItem();
     app_.frmParameter().lstSatellite->setToolTip(
         QString::fromStdString(catalogTooltip(app_.state().CatalogCount)));
+}
+
+// The view measures only the first row; give every row the width of the
+// widest item so the list scrolls to the catalogue number of a long name.
+void SatelliteListPanel::fitRowsToWidestItem() {
+    if (model_.rowCount() == 0) return;
+    QListView& list = *app_.frmParameter().lstSatellite;
+    const QFontMetrics metrics(list.font());
+    const QModelIndex first = model_.index(0);
+    const QSize firstRow = list.sizeHintForIndex(first);
+    const int decoration = firstRow.width() - metrics.horizontalAdvance(first.data().toString());
+    int widest = 0;
+    for (int row = 0; row < model_.rowCount(); ++row) {
+        widest = std::max(widest, metrics.horizontalAdvance(model_.index(row).data().toString()));
+    }
+    model_.setItemSizeHint(QSize(widest + decoration, firstRow.height()));
 }
 
 std::vector<int> SatelliteListPanel::trackedEntries() const {

@@ -28,6 +28,8 @@ public:
     SatelliteListModel& model() { return model_; }
 
 private:
+    void fitRowsToWidestItem();
+
     Application& app_;
     SatelliteListModel model_;
 };

@@ -26,6 +26,11 @@ std::vector<int> SatelliteListModel::tickedRows() const {
     return rows;
 }
 
+void SatelliteListModel::setItemSizeHint(const QSize& size) {
+    itemSizeHint_ = size;
+    if (!texts_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {Qt::SizeHintRole});
+}
+
 bool SatelliteListModel::isRow(const QModelIndex& index) const {
     return index.isValid() && !index.parent().isValid() && index.column() == 0 && index.row() >= 0 &&
            static_cast<std::size_t>(index.row()) < texts_.size();
@@ -41,6 +46,7 @@ QVariant SatelliteListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: return texts_[row];
         case Qt::CheckStateRole: return ticked_[row] ? Qt::Checked : Qt::Unchecked;
+        case Qt::SizeHintRole: return itemSizeHint_.isValid() ? QVariant(itemSizeHint_) : QVariant();
         default: return {};
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -25,6 +26,11 @@ public:
     // The ticked rows in list order.
     std::vector<int> tickedRows() const;
 
+    // One size for every row (the view lays out rows of one size quickly, but
+    // takes that size from the first row alone); an invalid size lets the
+    // view measure the row itself.
+    void setItemSizeHint(const QSize& size);
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -35,6 +41,7 @@ private:
 
     std::vector<QString> texts_;
     std::vector<char> ticked_;  // one flag per row
+    QSize itemSizeHint_;
 };
 
 }  // namespace velmora
