@@ -148,8 +148,9 @@ struct ProgramState {
     double SubsolarLon = 0;         // deg, negated east longitude
     int16_t LandmarkDaylight = 0;
     std::array<double, 4> SunDirection{};  // [1..3], 3D view frame, km
-    // LandmarkPosition[row 1..3][column 0..2]: column 0 Earth-fixed, column 1
-    // the display frame, column 2 the 3D view frame; km.
+    // LandmarkPosition[row 1..3][column 0..2]: column 0 the landmark's
+    // latitude on the prime meridian (before the turn to its longitude),
+    // column 1 the display frame, column 2 the 3D view frame; km.
     std::array<std::array<double, 3>, 4> LandmarkPosition{};
 
     // --- Flags ---------------------------------------------------------------

@@ -20,9 +20,10 @@ inline constexpr double kSunDistanceKm = 1.5e8;
 double horizonAngle(double earthRadiusKm, double distanceKm);
 
 // The points at angular distance `psiRad` (at the Earth's centre) around the
-// surface point (latDeg, lonDeg): a small circle built at the north pole of a
-// sphere of radius `earthRadiusKm`, turned down to the latitude and east to the
-// longitude, then read back as latitude and longitude.
+// surface point (latDeg, lonDeg): a small circle built around the point at
+// latitude 0, longitude 0 (the z axis) of a sphere of radius `earthRadiusKm`,
+// turned north to the latitude and east to the longitude, then read back as
+// latitude and longitude.
 SurfaceCircle surfaceCircle(double latDeg, double lonDeg, double psiRad, double earthRadiusKm);
 
 }  // namespace velmora

@@ -17,11 +17,16 @@ double planeDirection(double x, double y) {
     return y < 0 ? 360 - a : a;
 }
 
-// Angle off the vertical u of the line of sight s, or nothing when either
-// has no length.
-std::optional<double> angleOff(const Vec3& vertical, const Vec3& sight) {
-    if (length(vertical) == 0 || length(sight) == 0) return std::nullopt;
-    return Acos(dot(unitOrZero(vertical), unitOrZero(sight))) * kRadToDeg;
+// The angle of the line of sight off the vertical; 180 (not visible) when
+// either has no length. True when the angle is within 0..90, so that the
+// caller goes on to the direction.
+bool sightAngle(const Vec3& vertical, const Vec3& sight, SightLine& out) {
+    if (length(vertical) == 0 || length(sight) == 0) {
+        out.angle = 180;
+        return false;
+    }
+    out.angle = Acos(dot(unitOrZero(vertical), unitOrZero(sight))) * kRadToDeg;
+    return out.angle >= 0 && out.angle <= 90;
 }
 
 }  // namespace
@@ -29,13 +34,7 @@ std::optional<double> angleOff(const Vec3& vertical, const Vec3& sight) {
 SightLine view_azimuth(const Vec3& observer, const Vec3& target) {
     SightLine out;
     Vec3 sight = target - observer;
-    std::optional<double> zenith = angleOff(observer, sight);
-    if (!zenith) {
-        out.angle = 180;
-        return out;
-    }
-    out.angle = *zenith;
-    if (out.angle < 0 || out.angle > 90) return out;
+    if (!sightAngle(observer, sight, out)) return out;
 
     Vec3 u = unitOrZero(observer);
     Vec3 s = unitOrZero(sight);
@@ -55,13 +54,7 @@ SightLine view_azimuth(const Vec3& observer, const Vec3& target) {
 SightLine view_azimuth2(const Vec3& first, const Vec3& second) {
     SightLine out;
     Vec3 sight = first - second;
-    std::optional<double> angle = angleOff(first, sight);
-    if (!angle) {
-        out.angle = 180;
-        return out;
-    }
-    out.angle = *angle;
-    if (out.angle < 0 || out.angle > 90) return out;
+    if (!sightAngle(first, sight, out)) return out;
     Vec3 s = unitOrZero(sight);
     out.azimuth = planeDirection(s.x, s.y);
     return out;

@@ -11,16 +11,6 @@ namespace {
 // Rows 0..13 are the elements, 14..24 the state at the current time.
 constexpr int kFirstStateRow = 14;
 
-const char* const kRowCaptions[FrmOrbitE::kRows] = {
-    "元期(日)",         "元期(JD日)",       "軌道傾斜角(度)", "昇交点赤経(度)",
-    "近地点離角(度)",   "平均近点離角(度)", "平均運動(回/日)", "軌道周期(秒/回)",
-    "離心率",           "長半径(km)",       "短半径(km)",     "半直弦(km)",
-    "近点距離(km)",     "遠点距離(km)",     "平均近点離角(度)", "離心近点離角(度)",
-    "位置x(km)",        "位置y(km)",        "位置z(km)",      "動径(km)",
-    "緯度(度)",         "経度(度)",         "高度(km)",       "速度(km/秒)",
-    "飛行経路角(度)",
-};
-
 int rowTop(int row) {
     return row < kFirstStateRow ? 32 + 16 * row : 264 + 16 * (row - kFirstStateRow);
 }
@@ -38,7 +28,9 @@ FrmOrbitE::FrmOrbitE()
     for (int r = 0; r < kRows; ++r) {
         const bool state = r >= kFirstStateRow;
         const bool tinted = r % 2 == 1;
-        QLabel* caption = placed(new QLabel(QString::fromUtf8(kRowCaptions[r]), this),
+        // The table file repeats these captions, so both come from kTableRows.
+        const char* text = kTableRows[static_cast<std::size_t>(r)].caption;
+        QLabel* caption = placed(new QLabel(QString::fromUtf8(text), this),
                                  indexedName("lblRitem", r), QRect(16, rowTop(r), 113, 17));
         caption->setFont(smallFont());
         if (tinted) {

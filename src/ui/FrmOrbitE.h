@@ -2,6 +2,7 @@
 // the five track slots.
 #pragma once
 
+#include "elements/ElementTable.h"
 #include "ui/Controls.h"
 #include "ui/FormWindow.h"
 
@@ -14,7 +15,7 @@ namespace velmora {
 class FrmOrbitE : public FormWindow {
     Q_OBJECT
 public:
-    static constexpr int kRows = 25;
+    static constexpr int kRows = kTableRowCount;
     static constexpr int kColumns = 5;
 
     FrmOrbitE();
