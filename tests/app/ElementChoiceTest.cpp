@@ -2,6 +2,7 @@
 // user sees after pressing OK, after a failed load, and when searching.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -70,6 +72,18 @@ TEST_F(ElementChoiceTest, PresetLoadFillsTheListAndHandsOverToTheControlPanel) {
     EXPECT_EQ(app_->state().MapCenterX, 302.5);
     EXPECT_EQ(app_->state().Globe3DCenter, 150.5);
     EXPECT_EQ(app_->state().ZoomCenter, 98.5);
+}
+
+TEST_F(ElementChoiceTest, EveryRowIsWideEnoughForTheLongestItem) {
+    folder_.write("TLE.txt", shippedPresetFile());
+    choose(0);
+    const QFontMetrics metrics(list().font());
+    int widest = 0;
+    for (int row = 0; row < rows(); ++row) {
+        widest = std::max(widest, metrics.horizontalAdvance(list().model()->index(row, 0).data().toString()));
+    }
+    // The view takes every row's size from the first (ISS, a short name).
+    EXPECT_GT(list().sizeHintForIndex(list().model()->index(0, 0)).width(), widest);
 }
 
 TEST_F(ElementChoiceTest, AFailedLoadStaysOpenAndASecondTryStartsAfresh) {
