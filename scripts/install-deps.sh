@@ -3,7 +3,7 @@
 # Run as root; packages already present are left alone.
 set -eu
 
-PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev libcurl4-openssl-dev \
+PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic xdg-utils ca-certificates"
 
 missing=""
