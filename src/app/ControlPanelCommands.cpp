@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "app/Constants.h"
 #include "app/WindowLayout.h"
+#include "platform/FileError.h"
 #include "ui/FrmParameter.h"
 #include "ui/FrmTrace.h"
 
@@ -37,7 +38,7 @@ void ControlPanelCommands::openOrReport(const QString& file) {
     HandlerGate::Scope scope(app_.services().handlers);
     if (!scope.entered()) return;
     if (!app_.services().launcher.openLocalFile(file)) {
-        app_.services().messages.error(QStringLiteral("ｴﾗｰが発生しました。(ｺｰﾄﾞ 53)"));
+        app_.services().messages.error(QString::fromStdString(errorOccurredMessage(errnum::FileNotFound)));
     }
 }
 

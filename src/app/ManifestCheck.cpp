@@ -105,7 +105,7 @@ void verchk(int16_t mode, std::string_view name, int16_t& result, MessageService
         manifest = readManifest(reader, mode, name);
     } catch (const FileError& e) {
         if (e.number() != errnum::FileNotFound && e.number() != errnum::PermissionDenied) {
-            messages.error(QString::fromStdString("ｴﾗｰが発生しました。(ｺｰﾄﾞ " + std::to_string(e.number()) + ")"));
+            messages.error(QString::fromStdString(errorOccurredMessage(e.number())));
             result = verchkResult::ManifestError;
             return;
         }

@@ -6,6 +6,7 @@
 
 #include "app/Application.h"
 #include "app/ManifestCheck.h"
+#include "platform/FileError.h"
 #include "ui/FrmLogo.h"
 #include "ui/FrmTLE.h"
 #include "ui/FrmTLEDL.h"
@@ -19,7 +20,6 @@ constexpr int kCountdownTicks = 10;
 constexpr int kCountdownStep = 12;  // pixels the square moves per second
 constexpr int kLightRed = 12;       // palette number
 
-const QString kLaunchFailed = QStringLiteral("ｴﾗｰが発生しました。(ｺｰﾄﾞ 53)");
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void UpdateCheck::downloadYes() {
     Services& services = app_.services();
     if (!services.launcher.startTool(QStringLiteral("elemsync"), {QStringLiteral("velmora")})) {
         // Nothing will restart the program, so it stays and goes on as "no".
-        services.messages.error(kLaunchFailed);
+        services.messages.error(QString::fromStdString(errorOccurredMessage(errnum::FileNotFound)));
         app_.frmTLEDL().hide();
         showElementChoice();
         return;

@@ -120,7 +120,7 @@ CatalogLoadResult loadSource(ProgramState& state, ElementSource source,
             state, folder / (source == ElementSource::Preset ? kPresetFileName : kCompleteFileName),
             true);
     } catch (const FileError& e) {
-        return failure(catalog_text::errorOccurred(e.number()), e.number());
+        return failure(errorOccurredMessage(e.number()), e.number());
     }
 }
 
@@ -145,7 +145,7 @@ CatalogLoadResult loadCatalogFile(ProgramState& state, const std::filesystem::pa
     try {
         result = readElementFile(state, file, true);
     } catch (const FileError& e) {
-        result = failure(catalog_text::errorOccurred(e.number()), e.number());
+        result = failure(errorOccurredMessage(e.number()), e.number());
     }
     if (!result.ok) clearCatalog(state);
     return result;

@@ -15,9 +15,6 @@ inline constexpr const char* kLine1Number = "TLEﾃﾞｰﾀ(1)の行番号が�
 inline constexpr const char* kLine2Length = "TLEﾃﾞｰﾀ(2)のﾚｺｰﾄﾞ長が不正です。";
 inline constexpr const char* kLine2Number = "TLEﾃﾞｰﾀ(2)の行番号が不正です。";
 
-// Any other failure of the file routines, with the error number.
-std::string errorOccurred(int errorNumber);
-
 // Search: invalid text (error box) and no match (information box).
 inline constexpr const char* kSearchTextInvalid = "検索文字列が不正です。";
 inline constexpr const char* kNoMatchingSatellite = "該当衛星は見つかりません。";

@@ -29,4 +29,8 @@ private:
 // The error number for a C library errno from opening or reading a file.
 int errorNumberFromErrno(int err);
 
+// "ｴﾗｰが発生しました。(ｺｰﾄﾞ n)": the message for any failure that has no
+// message of its own.
+std::string errorOccurredMessage(int number);
+
 }  // namespace velmora

@@ -21,6 +21,10 @@ int errorNumberFromErrno(int err) {
     }
 }
 
+std::string errorOccurredMessage(int number) {
+    return "ｴﾗｰが発生しました。(ｺｰﾄﾞ " + std::to_string(number) + ")";
+}
+
 namespace {
 
 bool isAscii(const std::string& s) {

@@ -69,9 +69,9 @@ TEST(CatalogLoader, ElementFileRules) {
         {"blank line instead of the first name", "\r\n" + issSet(), refused(msg::kLine1Length)},
         {"name with a comma", joinLines({"ISS, ZARYA", kIssLine1, kIssLine2}), refused(msg::kLine1Length)},
         {"file ends after a name line", issSet() + kHimawariName + "\r\n",
-         refused(msg::errorOccurred(errnum::InputPastEnd))},
+         refused(errorOccurredMessage(errnum::InputPastEnd))},
         {"file ends after line 1", issSet() + kHimawariName + "\r\n" + kHimawariLine1 + "\r\n",
-         refused(msg::errorOccurred(errnum::InputPastEnd))},
+         refused(errorOccurredMessage(errnum::InputPastEnd))},
         {"empty file", "", refused(msg::kNoElements)},
         {"only blank lines", "\r\n\r\n", refused(msg::kNoElements)},
     };
@@ -152,7 +152,7 @@ TEST(CatalogLoader, FileAccessFailuresGiveTheGenericMessage) {
         EXPECT_FALSE(result.ok) << c.name;
         EXPECT_NE(result.errorNumber, 0) << c.name;
         EXPECT_NE(result.errorNumber, errnum::FileNotFound) << c.name;
-        EXPECT_EQ(result.message, msg::errorOccurred(result.errorNumber)) << c.name;
+        EXPECT_EQ(result.message, errorOccurredMessage(result.errorNumber)) << c.name;
         EXPECT_EQ(state.CatalogCount, 0) << c.name;
     }
 }
@@ -175,7 +175,7 @@ TEST(CatalogLoader, TarnixPair) {
         {"more than three lines in a file", tooLong.c_str(), nullptr, success(1)},
         {"both missing", nullptr, nullptr, refused(msg::kNoElements)},
         {"both empty", "", "", refused(msg::kNoElements)},
-        {"a file of two lines", issTwoLines.c_str(), nullptr, refused(msg::errorOccurred(errnum::InputPastEnd))},
+        {"a file of two lines", issTwoLines.c_str(), nullptr, refused(errorOccurredMessage(errnum::InputPastEnd))},
     };
     for (const auto& c : cases) {
         TempFolder folder;

@@ -61,6 +61,11 @@ TEST(TextReader, ReadingPastTheEndIsError62) {
     }
 }
 
+TEST(FileError, GenericMessageCarriesTheNumber) {
+    EXPECT_EQ(errorOccurredMessage(62), "ｴﾗｰが発生しました。(ｺｰﾄﾞ 62)");
+    EXPECT_EQ(errorOccurredMessage(errnum::FileNotFound), "ｴﾗｰが発生しました。(ｺｰﾄﾞ 53)");
+}
+
 TEST(TextReader, OnlyBlankLinesLeft) {
     TextReader reader = TextReader::fromBytes("a\n\n \r\n");
     EXPECT_FALSE(reader.onlyBlankLinesLeft());

@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
         return std::cout.good() ? status : kOutputFailed;
     } catch (const velmora::FileError& e) {
         std::cerr << "velmora-calc: output not written: "
-                  << velmora::catalog_text::errorOccurred(e.number()) << '\n';
+                  << velmora::errorOccurredMessage(e.number()) << '\n';
         return kOutputFailed;
     } catch (const std::exception& e) {
         std::cerr << "velmora-calc: " << e.what() << '\n';
