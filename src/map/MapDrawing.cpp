@@ -3,6 +3,7 @@
 #include "map/GroundTrack.h"
 #include "map/MapProjection.h"
 #include "map/SurfaceCircle.h"
+#include "orbit/SunEarth.h"
 #include "ui/Palette.h"
 
 namespace velmora {

@@ -12,9 +12,6 @@ namespace velmora {
 inline constexpr int kSurfaceCirclePoints = 361;
 using SurfaceCircle = std::array<GeoPoint, kSurfaceCirclePoints>;
 
-// Distance (km) of the Sun as the day-night boundary takes it.
-inline constexpr double kSunDistanceKm = 1.5e8;
-
 // Earth-central angle (radians) from the point under a body at `distanceKm`
 // from the centre to its horizon: Acos(earthRadius / distance).
 double horizonAngle(double earthRadiusKm, double distanceKm);

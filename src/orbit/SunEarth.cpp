@@ -51,7 +51,7 @@ void setLandmarkDaylight(ProgramState& state) {
     Vec3 w = unitOrZero({state.SunDirection[1], state.SunDirection[2], state.SunDirection[3]});
     double zenith = Acos(dot(u, w)) * kRadToDeg;
     // The horizon for a Sun at 150 million km, about 89.99756 deg.
-    double limit = Acos(state.EarthRadius / 1.5e8) * kRadToDeg;
+    double limit = Acos(state.EarthRadius / kSunDistanceKm) * kRadToDeg;
     state.LandmarkDaylight = limit >= zenith ? 1 : 0;
 }
 

@@ -41,6 +41,10 @@ struct SunGeometry {
 // Earth's place on its orbit, the Sun's direction, SubsolarLat, SubsolarLon.
 SunGeometry earthAndSun(ProgramState& state);
 
+// Distance (km) of the Sun for the sunrise horizon: daylight at the landmark
+// and the day-night boundary on the map both take it.
+inline constexpr double kSunDistanceKm = 1.5e8;
+
 // LandmarkDaylight from the 3D-view vectors SunDirection and
 // LandmarkPosition column 2 (set by setReferencePositions): 1 when the
 // landmark's vertical lies within the horizon limit of a Sun 1.5e8 km away.

@@ -12,6 +12,7 @@
 #include "map/GroundTrack.h"
 #include "map/MapProjection.h"
 #include "map/SurfaceCircle.h"
+#include "orbit/SunEarth.h"
 
 namespace velmora {
 namespace {
