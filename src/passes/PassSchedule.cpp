@@ -24,7 +24,7 @@ std::vector<ScheduleEntry> timeOrdered(const std::vector<SatellitePasses>& searc
 std::string jstText(double jd) {
     int16_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     JD2GD2(jd, 1, year, month, day, hour, minute, second);
-    char text[32];
+    char text[48];
     std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
     return text;
 }
