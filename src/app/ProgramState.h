@@ -88,6 +88,10 @@ struct TrackedBody {
     double flightPathAngle = 0;   // deg
 };
 
+// Which model the update cycle computes with: the simple Kepler model of the
+// worked examples, or SGP4 with sidereal time and the apparent Sun.
+enum class OrbitModel { Classic, Sgp4 };
+
 // A latitude/longitude pair in degrees.
 struct GeoPoint {
     double lat = 0;
@@ -163,6 +167,8 @@ struct ProgramState {
     std::array<std::array<double, 3>, 4> LandmarkPosition{};
 
     // --- Flags ---------------------------------------------------------------
+    OrbitModel Model = OrbitModel::Classic;  // read by every cycle, so a switch
+                                             // takes effect at the next update
     int16_t SunShading = 0;
     int16_t FirstDrawDone = 0;
 

@@ -26,6 +26,10 @@ struct TemeVector {
     double z = 0;
 };
 
+// WGS-72: gravitational parameter (km^3/s^2) and equatorial radius (km).
+inline constexpr double kWgs72Mu = sgp4detail::kMu;
+inline constexpr double kWgs72RadiusKm = sgp4detail::kRadiusKm;
+
 // The mean elements SGP4 reads from an element set.
 struct Sgp4Elements {
     int epochYear = 2000;       // four digits, UT
