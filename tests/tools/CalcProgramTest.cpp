@@ -149,6 +149,7 @@ TEST_F(CalcProgram, BadArgumentsShowTheUsage) {
         {"both formats", {"--tle", tle_, "--sat", "ISS", "--at", at, "--json", "--csv"}},
         {"out without csv", {"--tle", tle_, "--sat", "ISS", "--at", at, "--out", "x.csv"}},
         {"unknown option", {"--tle", tle_, "--sat", "ISS", "--at", at, "--fast"}},
+        {"unknown model", {"--tle", tle_, "--sat", "ISS", "--at", at, "--model", "sgp8"}},
         {"option without value", {"--tle", tle_, "--sat", "ISS", "--at"}},
         {"no satellite of that name", {"--tle", tle_, "--sat", "VOYAGER", "--at", at}},
     };
@@ -187,6 +188,31 @@ TEST_F(CalcProgram, JsonForTheIss) {
     // Near south: the model's Earth turns 3.6 deg ahead by 2026, so the station
     // (140.7 E) shows at 137.1 E, a little west of south from 139.7 E.
     EXPECT_NEAR(numberAfter(j, "azimuth", 1), 274, 2);
+}
+
+// The same update with the accurate model: the Earth turns by sidereal time,
+// so the geostationary station stands at its real longitude, 140.7 E, and
+// from 139.7 E a little east of south; the ISS stays within a few km of the
+// simple model's height. "classic" is the default and gives the same output.
+TEST_F(CalcProgram, ModelSwitch) {
+    const std::vector<std::string> args{"--tle", tle_, "--sat", "iss", "--sat", "41836", "--at",
+                                        "2026/08/21 21:00:00", "--landmark", "139.7,35.7"};
+    RunResult plain = run(args);
+    std::vector<std::string> classicArgs = args;
+    classicArgs.insert(classicArgs.end(), {"--model", "classic"});
+    RunResult classic = run(classicArgs);
+    std::vector<std::string> sgp4Args = args;
+    sgp4Args.insert(sgp4Args.end(), {"--model", "sgp4"});
+    RunResult sgp4 = run(sgp4Args);
+    ASSERT_EQ(classic.exitCode, 0) << classic.err;
+    ASSERT_EQ(sgp4.exitCode, 0) << sgp4.err;
+    EXPECT_EQ(classic.out, plain.out);
+    EXPECT_NEAR(numberAfter(plain.out, "longitude", 2), 137.1, 0.2);
+    EXPECT_NEAR(numberAfter(sgp4.out, "longitude", 2), 140.7, 0.1);
+    EXPECT_NEAR(numberAfter(sgp4.out, "latitude", 2), 0, 0.1);
+    EXPECT_NEAR(numberAfter(sgp4.out, "altitude", 2), 35786, 30);
+    EXPECT_NEAR(numberAfter(sgp4.out, "altitude", 1), numberAfter(plain.out, "altitude", 1), 20);
+    EXPECT_NEAR(numberAfter(sgp4.out, "azimuth", 1), 268.2, 0.5);  // 270 is south, less is east
 }
 
 TEST_F(CalcProgram, SimulatedStepsStartOneStepAfterAt) {

@@ -110,6 +110,14 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             haveStepMin = true;
         } else if (a == "--out") {
             o.outFile = v;
+        } else if (a == "--model") {
+            if (v == "classic") {
+                o.model = OrbitModel::Classic;
+            } else if (v == "sgp4") {
+                o.model = OrbitModel::Sgp4;
+            } else {
+                return fail("--model must be classic or sgp4");
+            }
         } else {
             return fail("unknown argument " + a);
         }
@@ -139,7 +147,8 @@ usage:
   velmora-calc --tle FILE --list
   velmora-calc --tle FILE --sat KEY [--sat KEY ...] --at "YYYY/MM/DD hh:mm:ss"
                [--start "YYYY/MM/DD hh:mm:ss"] [--landmark LON,LAT] [--tilt DEG]
-               [--steps N --step-min M] [--json | --csv [--out FILE]]
+               [--steps N --step-min M] [--model classic|sgp4]
+               [--json | --csv [--out FILE]]
 
   --tle FILE        element file (two-line element sets with name lines, CP932)
   --list            print the satellite list, one "name number" per line, then
@@ -154,6 +163,11 @@ usage:
   --tilt DEG        tilt of the 3D view, -90..90 (default 30)
   --steps N         N simulated updates (1..100000), the first at --at + M
   --step-min M      minutes per simulated update, 1..1440 (default 1)
+  --model MODEL     classic (default): the program's simple model, Kepler
+                    orbits and a uniform Earth turn, as in the worked examples;
+                    sgp4: the accurate model, SGP4/SDP4 with IAU 1982 sidereal
+                    time and the apparent Sun (element table rows then show
+                    osculating elements)
   --json            one JSON object per update (default): time, Earth and Sun,
                     every slot's fields and the landmark's view of each satellite
   --csv             the orbit element table file as the save button writes it
@@ -163,7 +177,7 @@ usage:
 
 exit status: 0 done, 1 output not written, 2 bad arguments,
              3 element file rejected, 4 a satellite below the surface or with
-             impossible elements
+             impossible elements (or elements SGP4 cannot propagate)
 )";
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramState.h"
+
 namespace velmora::calc {
 
 // Local (JST) calendar fields: year, month, day, hour, minute, second.
@@ -27,6 +29,7 @@ struct CalcOptions {
     int stepMinutes = 1;
     OutputFormat format = OutputFormat::Json;
     std::optional<std::string> outFile;      // CSV only
+    OrbitModel model = OrbitModel::Classic;
 };
 
 struct ParseResult {

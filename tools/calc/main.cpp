@@ -130,6 +130,7 @@ int run(const CalcOptions& o) {
     state->TiltAngle = o.tilt;
     state->LandmarkLon = o.landmarkLon;
     state->LandmarkLat = o.landmarkLat;
+    state->Model = o.model;
     const bool simulation = o.steps.has_value();
     startTrackingState(*state, entries, {simulation, false, -1}, instantOf(o.start.value_or(o.at)));
 
