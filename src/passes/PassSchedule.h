@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "orbit/Sgp4.h"
 #include "passes/PassFinder.h"
 
 namespace velmora {
 
-// One satellite's search, under the name the lists show.
+// One satellite's search, under the name the lists show, and, when SGP4
+// gave up, why: at the epoch (no search ran) or from result.failedJd on.
 struct SatellitePasses {
     std::string name;
     PassSearchResult result;
+    Sgp4Error failure = Sgp4Error::None;
 };
 
 // One line of the list: a pass, or a satellite that stays above.

@@ -126,6 +126,7 @@ void TrackingController::start() {
     state.SatViewCenter = links_.frmSatView.picSatView->surface().width() / 2.0;
     if (panel.chkSView->isChecked()) openSatelliteView();
     if (panel.chkView->isChecked()) openLandmarkView();
+    emit started();
 }
 
 void TrackingController::tick() {

@@ -69,6 +69,10 @@ public:
     void openSatelliteView();
     void openLandmarkView();
 
+signals:
+    // A tracking start has run its first update and shown its windows.
+    void started();
+
 private:
     RunMode runMode() const;
     bool simulationRun() const { return runMode() == RunMode::Simulation; }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "orbit/AccurateModel.h"
 #include "platform/Numbers.h"
 #include "ui/Controls.h"
 #include "ui/Palette.h"
@@ -121,7 +122,9 @@ void PassListWindow::showPasses(const PassListHeading& heading, const std::vecto
     }
     for (std::size_t i = 0; i < searches.size(); ++i) {
         const PassSearchResult& r = searches[i].result;
-        if (r.failedJd) {
+        if (searches[i].failure != Sgp4Error::None && !r.failedJd) {
+            addNote(i, q(sgp4FailureMessage(static_cast<int>(i) + 1, searches[i].failure)));
+        } else if (r.failedJd) {
             addNote(i, QStringLiteral("%1 以降は軌道を計算できません").arg(dateAndTime(*r.failedJd)));
         } else if (r.passes.empty() && !r.alwaysAbove) {
             addNote(i, QStringLiteral("この期間に地平線上に現れません"));

@@ -13,7 +13,7 @@ namespace velmora::calc {
 // Local (JST) calendar fields: year, month, day, hour, minute, second.
 using LocalTime = std::array<int, 6>;
 
-enum class OutputFormat { Json, Csv };
+enum class OutputFormat { Json, Csv, Table };
 
 struct CalcOptions {
     bool help = false;
@@ -30,6 +30,11 @@ struct CalcOptions {
     OutputFormat format = OutputFormat::Json;
     std::optional<std::string> outFile;      // CSV only
     OrbitModel model = OrbitModel::Classic;
+    // Passes over the landmark from `at` on, instead of updates; a table
+    // unless --json.
+    bool passes = false;
+    int days = 3;
+    double minElevation = 0;                 // deg
 };
 
 struct ParseResult {
@@ -40,6 +45,7 @@ struct ParseResult {
 inline constexpr int kMaxSatellites = 5;
 inline constexpr int kMaxSteps = 100000;
 inline constexpr int kMaxStepMinutes = 1440;
+inline constexpr int kMaxPassDays = 30;
 
 ParseResult parseArguments(const std::vector<std::string>& args);
 
