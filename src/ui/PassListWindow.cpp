@@ -17,7 +17,7 @@ namespace {
 
 enum Column { kSatellite, kRise, kRiseAz, kCulmination, kCulminationAz, kElevation, kSet, kSetAz, kVisible, kColumns };
 
-const int kColumnWidths[kColumns] = {140, 104, 66, 64, 66, 48, 64, 66, 150};
+const int kColumnWidths[kColumns] = {140, 104, 84, 64, 84, 48, 64, 84, 150};
 
 // Rows of passes that can be seen stand out in the sky view's daylight tint.
 const QColor kVisibleTint(0xFF, 0xFF, 0xC0);
@@ -45,10 +45,10 @@ QString compassText(double azimuth) {
 }
 
 PassListWindow::PassListWindow()
-    : FormWindow(QStringLiteral("frmPasses"), QStringLiteral("今後の通過"), 205, 580, 820, 330) {
-    lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 804, 17));
+    : FormWindow(QStringLiteral("frmPasses"), QStringLiteral("今後の通過"), 205, 580, 860, 330) {
+    lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 844, 17));
 
-    tblPasses = placed(new QTableWidget(0, kColumns, this), QStringLiteral("tblPasses"), QRect(8, 30, 804, 258));
+    tblPasses = placed(new QTableWidget(0, kColumns, this), QStringLiteral("tblPasses"), QRect(8, 30, 844, 258));
     tblPasses->setHorizontalHeaderLabels({QStringLiteral("衛星"), QStringLiteral("出現 (JST)"), QStringLiteral("方位"),
                                           QStringLiteral("最大仰角"), QStringLiteral("方位"), QStringLiteral("仰角"),
                                           QStringLiteral("消失"), QStringLiteral("方位"), QStringLiteral("可視")});
@@ -67,7 +67,7 @@ PassListWindow::PassListWindow()
     lblNote->setFont(smallFont());
 
     cmdClose = placed(new QPushButton(QStringLiteral("close"), this), QStringLiteral("cmdClose"),
-                      QRect(736, 296, 76, 25));
+                      QRect(776, 296, 76, 25));
     setDefaultButton(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
