@@ -26,6 +26,7 @@ OrbitDrawTexts OrbitDraw(ProgramState& state, const OrbitDrawInputs& in, Surface
         if (k == 0) continue;
         drawSlotOnMap(state, k, in.rangeTicked, picMap, shaMap);
         drawVisibilityCircle(state, k, in.rangeTicked, picMap);
+        if (in.slotDone) in.slotDone(k);
     }
 
     placeFixedMarkers(state, shaMap);

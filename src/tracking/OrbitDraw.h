@@ -8,6 +8,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,9 @@ struct OrbitDrawInputs {
     bool rangeTicked = true;  // chkRange
     std::chrono::system_clock::time_point clockNow;  // read in real mode only
     QString folder;  // where the map pictures are
+    // Called with each satellite's slot once it is computed and drawn: the
+    // windows that show per-slot values take them from here.
+    std::function<void(int slot)> slotDone;
 };
 
 struct OrbitDrawTexts {
@@ -41,7 +45,7 @@ struct OrbitDrawTexts {
 //   Earth rotation, Earth's orbit, Sun, subsolar point;
 //   clear picMap while chkRange is ticked;
 //   for k = 0..TrackedCount: propagateSlot, and for satellites the track step
-//     and marker (drawSlotOnMap), then the visibility circle;
+//     and marker (drawSlotOnMap), then the visibility circle, then slotDone;
 //   fixed map markers; the reference positions (SunDirection,
 //   LandmarkPosition); the information texts; LandmarkDaylight, the map
 //   picture and the sunrise/sunset texts; the day-night boundary;

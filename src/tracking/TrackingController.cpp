@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "elements/ElementTable.h"
+#include "elements/ElementTableCommands.h"
 #include "map/MapMarkers.h"
 #include "platform/Numbers.h"
 #include "tracking/TrackingSetup.h"
@@ -52,7 +53,10 @@ void hideAll(const std::array<LineControl*, N>& lines) {
 
 }  // namespace
 
-TrackingController::TrackingController(TrackingLinks links) : links_(std::move(links)) {
+TrackingController::TrackingController(TrackingLinks links)
+    : links_(std::move(links)),
+      elementTable_(std::make_unique<ElementTableCommands>(links_.state, links_.services, links_.frmOrbitE,
+                                                           links_.frmTrace, links_.frm3DZoom)) {
     FrmParameter& panel = links_.frmParameter;
     FrmTrace& trace = links_.frmTrace;
     connect(panel.cmdStart, &QPushButton::clicked, this, &TrackingController::start);
@@ -75,6 +79,8 @@ TrackingController::TrackingController(TrackingLinks links) : links_(std::move(l
     // nobody sees and the control panel would stay locked.
     trace.onFrameClose = [this] { close(); };
 }
+
+TrackingController::~TrackingController() = default;
 
 RunMode TrackingController::runMode() const {
     return links_.frmParameter.optMode[1]->isChecked() ? RunMode::Simulation : RunMode::Real;
@@ -148,6 +154,7 @@ bool TrackingController::drawCycle() {
     in.rangeTicked = links_.frmParameter.chkRange->isChecked();
     in.clockNow = readClock();
     in.folder = QDir::currentPath();
+    in.slotDone = [this](int slot) { elementTable_->OrbitEedit(slot); };
     const OrbitDrawTexts texts = OrbitDraw(links_.state, in, trace.picMap->surface(), trace.shaMap);
     showTexts(texts);
     if (texts.failure) {
@@ -239,10 +246,10 @@ void TrackingController::closeTrackingWindows() {
     Frm3DZoom& zoom = links_.frm3DZoom;
     FrmSatView& satView = links_.frmSatView;
     FrmView& view = links_.frmView;
-    FrmOrbitE& table = links_.frmOrbitE;
-    for (QWidget* window : std::initializer_list<QWidget*>{&trace, &zoom, &view, &satView, &table}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{&trace, &zoom, &view, &satView}) {
         window->close();
     }
+    elementTable_->unload();
 
     trace.cmdStop->setText(QStringLiteral("stop"));
     trace.lblSIT->hide();
@@ -269,9 +276,6 @@ void TrackingController::closeTrackingWindows() {
 
     view.tmrView->stop();
     view.picView->surface().clear();
-
-    table.lblDT[1]->setText(QStringLiteral("yyyy/mm/dd hh:mm:ss"));
-    for (QLineEdit* box : table.txtItem) box->clear();
 }
 
 void TrackingController::mapKey(const QString& typed) {
