@@ -82,7 +82,6 @@ void ElementTableCommands::open() {
         }
     }
     window_.show();
-    window_.raise();
     window_.activateWindow();
 }
 
@@ -114,10 +113,7 @@ void ElementTableCommands::close() {
     HandlerGate::Scope scope(services_.handlers);
     if (!scope.entered()) return;
     unload();
-    if (frm3DZoom_.isVisible()) {
-        frm3DZoom_.raise();
-        frm3DZoom_.activateWindow();
-    }
+    if (frm3DZoom_.isVisible()) frm3DZoom_.activateWindow();
 }
 
 void ElementTableCommands::unload() {
