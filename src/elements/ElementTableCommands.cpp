@@ -18,6 +18,11 @@ namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
+// The box of row r in column c (0..4).
+QLineEdit& itemBox(FrmOrbitE& window, int column, int row) {
+    return *window.txtItem[static_cast<std::size_t>(FrmOrbitE::kRows * column + row)];
+}
+
 QString reasonFor(int errorNumber) {
     switch (errorNumber) {
         case errnum::PermissionDenied: return QStringLiteral("書き込みが許可されていません。");
@@ -57,8 +62,7 @@ void ElementTableCommands::OrbitEedit(int slot) {
     window_.lblCitem[static_cast<std::size_t>(column)]->setText(q(columnCaption(body.name)));
     const ColumnTexts texts = columnTexts(body);
     for (int r = 0; r < FrmOrbitE::kRows; ++r) {
-        window_.txtItem[static_cast<std::size_t>(FrmOrbitE::kRows * column + r)]->setText(
-            q(texts[static_cast<std::size_t>(r)]));
+        itemBox(window_, column, r).setText(q(texts[static_cast<std::size_t>(r)]));
     }
 }
 
@@ -77,9 +81,7 @@ void ElementTableCommands::open() {
         // a column again.
         const int column = s - 1;
         window_.lblCitem[static_cast<std::size_t>(column)]->hide();
-        for (int r = 0; r < FrmOrbitE::kRows; ++r) {
-            window_.txtItem[static_cast<std::size_t>(FrmOrbitE::kRows * column + r)]->hide();
-        }
+        for (int r = 0; r < FrmOrbitE::kRows; ++r) itemBox(window_, column, r).hide();
     }
     window_.show();
     window_.activateWindow();
@@ -96,8 +98,7 @@ void ElementTableCommands::save() {
         table.captions.push_back(window_.lblCitem[static_cast<std::size_t>(column)]->text().toStdString());
         ColumnTexts texts;
         for (int r = 0; r < FrmOrbitE::kRows; ++r) {
-            texts[static_cast<std::size_t>(r)] =
-                window_.txtItem[static_cast<std::size_t>(FrmOrbitE::kRows * column + r)]->text().toStdString();
+            texts[static_cast<std::size_t>(r)] = itemBox(window_, column, r).text().toStdString();
         }
         table.columns.push_back(texts);
     }
