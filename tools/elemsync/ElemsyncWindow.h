@@ -43,7 +43,13 @@ signals:
     // ok: the files were replaced and the program started again.
     void finished(bool ok);
 
+protected:
+    // Closing the window while it works is a cancel: the window stays until
+    // the work has stopped, so the program is still started again.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void cancel();
     void showStep(RefreshStep step);
     void showBytes(quint64 received, quint64 total);
     void refreshDone();
@@ -53,6 +59,7 @@ private:
     RefreshReport report_;
     std::atomic<bool> cancel_{false};
     std::thread worker_;
+    bool done_ = false;
 };
 
 // The text of the failure box: what failed, why, and that the element files
