@@ -32,7 +32,6 @@ public:
 
     // Starts the refresh; the window emits finished() when all is done.
     void start();
-    const RefreshReport& report() const { return report_; }
 
     QLabel* lblStep;
     QLabel* lblBytes;
