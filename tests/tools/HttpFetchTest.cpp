@@ -13,6 +13,7 @@
 #include "ElementTextFixture.h"
 #include "HttpFetch.h"
 #include "LoopbackHttpServer.h"
+#include "LoopbackTlsServer.h"
 
 namespace velmora::download {
 namespace {
@@ -127,6 +128,13 @@ TEST(HttpFetchNoServer, ARefusedConnectionIsANetworkError) {
     const FetchResult r = fetchUrl({url, {}, {}}, testLimits(), "test");
     EXPECT_EQ(r.status, FetchStatus::NetworkError);
     EXPECT_FALSE(r.detail.empty());
+}
+
+TEST(HttpFetchTls, AServerWhoseCertificateIsNotTrustedIsRefused) {
+    testing::LoopbackTlsServer server;
+    const FetchResult r = fetchUrl({server.url("/active.tle"), {}, {}}, testLimits(), "test");
+    EXPECT_EQ(r.status, FetchStatus::NetworkError);
+    EXPECT_NE(r.detail.find("certificate"), std::string::npos) << r.detail;
 }
 
 class CacheTest : public HttpFetchTest {
