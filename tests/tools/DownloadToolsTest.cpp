@@ -120,6 +120,7 @@ TEST_F(DownloadTools, NetpullWritesNothingOnFailureAndLogsWhy) {
     };
     for (const Case& c : cases) {
         server_.answer("/active.tle", c.answer);
+        write("dim.csv", "\"left from an earlier run\",2026/12/01\r\n");
         const RunResult r = run(NETPULL_PATH, {"dim.csv"});
         EXPECT_EQ(r.exitCode, 1) << c.name;
         EXPECT_FALSE(fs::exists(folder_ / "dim.csv")) << c.name;
