@@ -153,6 +153,16 @@ TEST_F(DownloadTools, ElemsyncReplacesTheFilesKeepingBackups) {
     EXPECT_EQ(readFile(folder_ / "TLE.txt.bak"), oldPreset_);
 }
 
+TEST_F(DownloadTools, ElemsyncLeavesAMissingPresetFileMissing) {
+    fs::remove(folder_ / "TLE.txt");
+    const RunResult r = run(ELEMSYNC_PATH, {"--no-restart"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find(", 0 preset sets refreshed"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(folder_ / "TLE.txt"));
+    EXPECT_FALSE(fs::exists(folder_ / "TLE.txt.bak"));
+    EXPECT_EQ(readFile(folder_ / "TLE_comp.txt.bak"), oldComplete_);
+}
+
 TEST_F(DownloadTools, ElemsyncDropsAFewBadSetsAndCountsThem) {
     server_.answer("/active.tle", {200, testing::withBadChecksum(testing::withBadChecksum(complete_, 3, 1), 90, 2),
                                    {}, HttpAnswer::Kind::Normal, {}});
