@@ -1,5 +1,6 @@
 #include "ElementRefresh.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 
