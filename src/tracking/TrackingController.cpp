@@ -14,9 +14,11 @@
 #include <algorithm>
 
 #include "elements/ElementTable.h"
+#include "elements/ElementTableCommands.h"
 #include "map/MapMarkers.h"
 #include "platform/Numbers.h"
 #include "tracking/TrackingSetup.h"
+#include "tracking/WindowUpdate.h"
 #include "ui/Controls.h"
 #include "ui/Frm3DZoom.h"
 #include "ui/FrmOrbitE.h"
@@ -52,7 +54,10 @@ void hideAll(const std::array<LineControl*, N>& lines) {
 
 }  // namespace
 
-TrackingController::TrackingController(TrackingLinks links) : links_(std::move(links)) {
+TrackingController::TrackingController(TrackingLinks links)
+    : links_(std::move(links)),
+      elementTable_(std::make_unique<ElementTableCommands>(links_.state, links_.services, links_.frmOrbitE,
+                                                           links_.frmTrace, links_.frm3DZoom)) {
     FrmParameter& panel = links_.frmParameter;
     FrmTrace& trace = links_.frmTrace;
     connect(panel.cmdStart, &QPushButton::clicked, this, &TrackingController::start);
@@ -75,6 +80,8 @@ TrackingController::TrackingController(TrackingLinks links) : links_(std::move(l
     // nobody sees and the control panel would stay locked.
     trace.onFrameClose = [this] { close(); };
 }
+
+TrackingController::~TrackingController() = default;
 
 RunMode TrackingController::runMode() const {
     return links_.frmParameter.optMode[1]->isChecked() ? RunMode::Simulation : RunMode::Real;
@@ -115,7 +122,7 @@ void TrackingController::start() {
     links_.frm3DZoom.pic3DZoom->surface().clear();
 
     // The first update runs with the timer still off, before any window shows.
-    if (!drawCycle()) return;
+    if (!drawCycle(false)) return;
 
     trace.show();
     links_.frm3DZoom.show();
@@ -132,24 +139,26 @@ void TrackingController::start() {
 void TrackingController::tick() {
     HandlerGate::Scope scope(links_.services.handlers);
     if (!scope.entered()) return;
-    ProgramState& state = links_.state;
-    const bool real = runMode() == RunMode::Real;
-    if (real) soundBeep();
-    state.SunShading = links_.frmParameter.chkSunshine->isChecked() && real ? 1 : 0;
-    if (state.TiltChanged == 1) links_.frmTrace.pic3D->surface().clear();
-    links_.frm3DZoom.pic3DZoom->surface().clear();
-    if (!drawCycle()) return;
-    state.TiltChanged = 0;
+    if (runMode() == RunMode::Real) soundBeep();
+    drawCycle(true);
 }
 
-bool TrackingController::drawCycle() {
+bool TrackingController::drawCycle(bool timerUpdate) {
     FrmTrace& trace = links_.frmTrace;
+    Frm3DZoom& zoom = links_.frm3DZoom;
     OrbitDrawInputs in;
     in.mode = runMode();
     in.rangeTicked = links_.frmParameter.chkRange->isChecked();
+    in.timerRunning = timerUpdate;
     in.clockNow = readClock();
     in.folder = QDir::currentPath();
-    const OrbitDrawTexts texts = OrbitDraw(links_.state, in, trace.picMap->surface(), trace.shaMap);
+    in.slotDone = [this](int slot) { elementTable_->OrbitEedit(slot); };
+    const OrbitPictures pictures{
+        trace.picMap->surface(), trace.shaMap,
+        {trace.pic3D->surface(), trace.sha3D, trace.linR, zoom.pic3DZoom->surface(), zoom.sha3Z,
+         zoom.linR}};
+    const OrbitDrawTexts texts =
+        windowUpdate(links_.state, in, links_.frmParameter.chkSunshine->isChecked(), pictures);
     showTexts(texts);
     if (texts.failure) {
         endAfterFailure(*texts.failure);
@@ -240,10 +249,10 @@ void TrackingController::closeTrackingWindows() {
     Frm3DZoom& zoom = links_.frm3DZoom;
     FrmSatView& satView = links_.frmSatView;
     FrmView& view = links_.frmView;
-    FrmOrbitE& table = links_.frmOrbitE;
-    for (QWidget* window : std::initializer_list<QWidget*>{&trace, &zoom, &view, &satView, &table}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{&trace, &zoom, &view, &satView}) {
         window->close();
     }
+    elementTable_->unload();
 
     trace.cmdStop->setText(QStringLiteral("stop"));
     trace.lblSIT->hide();
@@ -270,9 +279,6 @@ void TrackingController::closeTrackingWindows() {
 
     view.tmrView->stop();
     view.picView->surface().clear();
-
-    table.lblDT[1]->setText(QStringLiteral("yyyy/mm/dd hh:mm:ss"));
-    for (QLineEdit* box : table.txtItem) box->clear();
 }
 
 void TrackingController::mapKey(const QString& typed) {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/ProgramState.h"
@@ -23,6 +24,7 @@ class Frm3DZoom;
 class FrmSatView;
 class FrmView;
 class FrmOrbitE;
+class ElementTableCommands;
 
 // What the controller works with, handed over by the application.
 struct TrackingLinks {
@@ -46,6 +48,7 @@ class TrackingController : public QObject {
     Q_OBJECT
 public:
     explicit TrackingController(TrackingLinks links);
+    ~TrackingController() override;
 
     // The clock and the beep; tests put their own in.
     std::function<std::chrono::system_clock::time_point()> readClock = [] {
@@ -76,14 +79,17 @@ signals:
 private:
     RunMode runMode() const;
     bool simulationRun() const { return runMode() == RunMode::Simulation; }
-    // OrbitDraw with the controls' state, its texts written into the labels.
-    // False when a satellite failed: the program has then been ended.
-    bool drawCycle();
+    // The windows' update with the controls' state (a timer update, or the
+    // start command's first one), its texts written into the labels. False
+    // when a satellite failed: the program has then been ended.
+    bool drawCycle(bool timerUpdate);
     void showTexts(const OrbitDrawTexts& texts);
     void endAfterFailure(const SlotFailure& failure);
     void closeTrackingWindows();
 
     TrackingLinks links_;
+    // The orbit element window, which every cycle refreshes.
+    std::unique_ptr<ElementTableCommands> elementTable_;
 };
 
 }  // namespace velmora
