@@ -2,7 +2,9 @@
 // satellites of the preset element file, then the map surface composed into
 // its picture, as a repaint would. A simulation run at one minute per cycle,
 // so the positions, the Sun and the occasional map picture change move on as
-// they do in use.
+// they do in use; in the simple model and in the accurate one (SGP4), which
+// starts near the preset elements' epochs so that every satellite stays
+// computable for the whole run.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -31,7 +33,7 @@ struct TrackingRun {
     Surface picMap{605, 301};
     MapMarkers shaMap = addSlotMarkers(picMap, "shaMap", 7);
 
-    TrackingRun() {
+    explicit TrackingRun(OrbitModel model = OrbitModel::Classic) {
         setConstants(state);
         const CatalogLoadResult loaded = loadCatalog(state, ElementSource::Preset, VELMORA_DATA_DIR);
         if (!loaded.ok || state.CatalogCount < 5) {
@@ -39,7 +41,11 @@ struct TrackingRun {
             std::exit(1);
         }
         finishCatalogLoad(state);
-        startTrackingState(state, {1, 2, 3, 4, 5}, {true, false, 0}, std::chrono::system_clock::now());
+        using namespace std::chrono;
+        const auto start = model == OrbitModel::Sgp4 ? sys_days{year{2026} / 8 / 21} + hours{3}
+                                                     : system_clock::now();
+        startTrackingState(state, {1, 2, 3, 4, 5}, {true, false, 0}, start);
+        state.Model = model;
         writePicture(kDayMapFile, QColor(90, 120, 200));
         writePicture(kNightMapFile, QColor(10, 20, 60));
     }
@@ -59,17 +65,24 @@ struct TrackingRun {
     }
 };
 
-// Argument 1: chkRange ticked (clear, visibility circles, day-night dots);
-// 0: ground tracks.
+// chkRange 1: ticked (clear, visibility circles, day-night dots); 0: ground
+// tracks. sgp4 1: the accurate model; 0: the simple one.
 void BM_CycleWithMap(benchmark::State& bench) {
-    TrackingRun run;
+    TrackingRun run(bench.range(1) == 1 ? OrbitModel::Sgp4 : OrbitModel::Classic);
     const bool rangeTicked = bench.range(0) == 1;
     for (auto _ : bench) {
-        benchmark::DoNotOptimize(run.cycle(rangeTicked));
+        const OrbitDrawTexts texts = run.cycle(rangeTicked);
+        if (texts.failure) {
+            bench.SkipWithError(texts.failure->message.c_str());
+            break;
+        }
         benchmark::DoNotOptimize(run.picMap.render().constBits());
     }
 }
-BENCHMARK(BM_CycleWithMap)->ArgName("chkRange")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CycleWithMap)
+    ->ArgNames({"chkRange", "sgp4"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // Composing the map (picture, drawing and markers) alone.
 void BM_MapRender(benchmark::State& bench) {

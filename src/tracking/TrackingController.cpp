@@ -1,5 +1,6 @@
 #include "tracking/TrackingController.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -70,10 +71,16 @@ TrackingController::TrackingController(TrackingLinks links) : links_(std::move(l
     connect(trace.cmdClose, &QPushButton::clicked, this, &TrackingController::close);
     connect(trace.picMap, &PictureBox::keyPressed, this, &TrackingController::mapKey);
     connect(trace.picMap, &PictureBox::pointerMoved, this, &TrackingController::mapPointer);
+    connect(trace.mnuAccurate, &QAction::triggered, this, &TrackingController::setAccurate);
     // Closing the orbit window through its frame ends the run as its close
     // button does; otherwise the timer would go on drawing into a window
     // nobody sees and the control panel would stay locked.
     trace.onFrameClose = [this] { close(); };
+}
+
+void TrackingController::setAccurate(bool on) {
+    links_.state.Model = on ? OrbitModel::Sgp4 : OrbitModel::Classic;
+    links_.frmTrace.showModel(on);
 }
 
 RunMode TrackingController::runMode() const {
