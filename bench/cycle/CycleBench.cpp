@@ -1,8 +1,7 @@
-// One update cycle as the orbit window runs it (OrbitDraw) for the first five
-// satellites of the preset element file, then the map surface composed into
-// its picture, as a repaint would. A simulation run at one minute per cycle,
-// so the positions, the Sun and the occasional map picture change move on as
-// they do in use; in the simple model and in the accurate one (SGP4), which
+// One update of the orbit windows (windowUpdate: OrbitDraw with the map and
+// the 3D views, then the range shells) for the first five satellites of the
+// preset element file, with the pictures composed as a repaint would; the
+// full update in the simple model and in the accurate one (SGP4), which
 // starts near the preset elements' epochs so that every satellite stays
 // computable for the whole run.
 #include <benchmark/benchmark.h>
@@ -15,13 +14,14 @@
 #include <iostream>
 #include <vector>
 
+#include "app/BodyTable.h"
 #include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/LoadDefaults.h"
 #include "map/MapMarkers.h"
 #include "map/MapPicture.h"
-#include "tracking/OrbitDraw.h"
 #include "tracking/TrackingSetup.h"
+#include "tracking/WindowUpdate.h"
 #include "ui/Controls.h"
 
 namespace velmora {
@@ -32,19 +32,30 @@ struct TrackingRun {
     QTemporaryDir pictures;
     Surface picMap{605, 301};
     MapMarkers shaMap = addSlotMarkers(picMap, "shaMap", 7);
+    Surface pic3D{301, 301};
+    View3DMarkers sha3D = addSlotMarkers(pic3D, "sha3D", 5);
+    View3DLines linR3D = addSlotLines(pic3D, "linR");
+    Surface pic3DZoom{197, 197};
+    View3DMarkers sha3Z = addSlotMarkers(pic3DZoom, "sha3Z", 7);
+    View3DLines linRZoom = addSlotLines(pic3DZoom, "linR");
+    OrbitPictures all{picMap, shaMap, {pic3D, sha3D, linR3D, pic3DZoom, sha3Z, linRZoom}};
+    std::chrono::system_clock::time_point clock = std::chrono::system_clock::now();
 
-    explicit TrackingRun(OrbitModel model = OrbitModel::Classic) {
+    explicit TrackingRun(RunMode mode, OrbitModel model = OrbitModel::Classic) {
+        using namespace std::chrono;
+        if (model == OrbitModel::Sgp4) clock = sys_days{year{2026} / 8 / 21} + hours{3};
         setConstants(state);
+        if (!readBodyTable(state, VELMORA_DATA_DIR "/planets2.csv").ok()) {
+            std::cerr << "cannot read the globe mesh\n";
+            std::exit(1);
+        }
         const CatalogLoadResult loaded = loadCatalog(state, ElementSource::Preset, VELMORA_DATA_DIR);
         if (!loaded.ok || state.CatalogCount < 5) {
             std::cerr << "cannot load the preset elements: " << loaded.message << '\n';
             std::exit(1);
         }
         finishCatalogLoad(state);
-        using namespace std::chrono;
-        const auto start = model == OrbitModel::Sgp4 ? sys_days{year{2026} / 8 / 21} + hours{3}
-                                                     : system_clock::now();
-        startTrackingState(state, {1, 2, 3, 4, 5}, {true, false, 0}, start);
+        startTrackingState(state, {1, 2, 3, 4, 5}, {mode == RunMode::Simulation, true, 0}, clock);
         state.Model = model;
         writePicture(kDayMapFile, QColor(90, 120, 200));
         writePicture(kNightMapFile, QColor(10, 20, 60));
@@ -56,37 +67,59 @@ struct TrackingRun {
         image.save(pictures.filePath(name), "JPG");
     }
 
-    OrbitDrawTexts cycle(bool rangeTicked) {
+    // One timer update; a real-mode clock moves on a minute each time.
+    OrbitDrawTexts update(RunMode mode, bool rangeTicked, bool sunshineTicked) {
+        clock += std::chrono::minutes(1);
         OrbitDrawInputs in;
-        in.mode = RunMode::Simulation;
+        in.mode = mode;
         in.rangeTicked = rangeTicked;
+        in.timerRunning = true;
+        in.clockNow = clock;
         in.folder = pictures.path();
-        return OrbitDraw(state, in, picMap, shaMap);
+        return windowUpdate(state, in, sunshineTicked, all);
+    }
+
+    void repaint() {
+        for (Surface* s : {&picMap, &pic3D, &pic3DZoom}) benchmark::DoNotOptimize(s->render().constBits());
     }
 };
 
-// chkRange 1: ticked (clear, visibility circles, day-night dots); 0: ground
-// tracks. sgp4 1: the accurate model; 0: the simple one.
-void BM_CycleWithMap(benchmark::State& bench) {
-    TrackingRun run(bench.range(1) == 1 ? OrbitModel::Sgp4 : OrbitModel::Classic);
-    const bool rangeTicked = bench.range(0) == 1;
+// The whole update with every view: real mode (shading needs it), map with
+// visibility circles and the day-night line, pic3D, the zoom globe and its
+// range shells, and the repaint. Arguments: chkSunshine ticked; sgp4 1 the
+// accurate model, 0 the simple one.
+void BM_FullCycle(benchmark::State& bench) {
+    TrackingRun run(RunMode::Real, bench.range(1) == 1 ? OrbitModel::Sgp4 : OrbitModel::Classic);
+    const bool shading = bench.range(0) == 1;
     for (auto _ : bench) {
-        const OrbitDrawTexts texts = run.cycle(rangeTicked);
+        const OrbitDrawTexts texts = run.update(RunMode::Real, true, shading);
         if (texts.failure) {
             bench.SkipWithError(texts.failure->message.c_str());
             break;
         }
-        benchmark::DoNotOptimize(run.picMap.render().constBits());
+        run.repaint();
     }
 }
-BENCHMARK(BM_CycleWithMap)
-    ->ArgNames({"chkRange", "sgp4"})
+BENCHMARK(BM_FullCycle)
+    ->ArgNames({"shading", "sgp4"})
     ->ArgsProduct({{1, 0}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
+// A simulation update with the map's two modes. Argument 1: chkRange ticked
+// (clear, visibility circles, day-night dots); 0: ground tracks.
+void BM_CycleWithMap(benchmark::State& bench) {
+    TrackingRun run(RunMode::Simulation);
+    const bool rangeTicked = bench.range(0) == 1;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(run.update(RunMode::Simulation, rangeTicked, false));
+        benchmark::DoNotOptimize(run.picMap.render().constBits());
+    }
+}
+BENCHMARK(BM_CycleWithMap)->ArgName("chkRange")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
 // Composing the map (picture, drawing and markers) alone.
 void BM_MapRender(benchmark::State& bench) {
-    TrackingRun run;
+    TrackingRun run(RunMode::Simulation);
     run.picMap.loadPicture(run.pictures.filePath(kDayMapFile));
     for (auto _ : bench) {
         run.picMap.setBackColor(Qt::black);  // something changed since the last repaint
