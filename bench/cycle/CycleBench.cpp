@@ -1,6 +1,9 @@
 // One update of the orbit windows (windowUpdate: OrbitDraw with the map and
 // the 3D views, then the range shells) for the first five satellites of the
-// preset element file, with the pictures composed as a repaint would.
+// preset element file, with the pictures composed as a repaint would; the
+// full update in the simple model and in the accurate one (SGP4), which
+// starts near the preset elements' epochs so that every satellite stays
+// computable for the whole run.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -20,6 +23,8 @@
 #include "tracking/TrackingSetup.h"
 #include "tracking/WindowUpdate.h"
 #include "ui/Controls.h"
+#include "view3d/Range3D.h"
+#include "view3d/Wframe.h"
 
 namespace velmora {
 namespace {
@@ -38,7 +43,9 @@ struct TrackingRun {
     OrbitPictures all{picMap, shaMap, {pic3D, sha3D, linR3D, pic3DZoom, sha3Z, linRZoom}};
     std::chrono::system_clock::time_point clock = std::chrono::system_clock::now();
 
-    TrackingRun(RunMode mode) {
+    explicit TrackingRun(RunMode mode, OrbitModel model = OrbitModel::Classic) {
+        using namespace std::chrono;
+        if (model == OrbitModel::Sgp4) clock = sys_days{year{2026} / 8 / 21} + hours{3};
         setConstants(state);
         if (!readBodyTable(state, VELMORA_DATA_DIR "/planets2.csv").ok()) {
             std::cerr << "cannot read the globe mesh\n";
@@ -51,6 +58,7 @@ struct TrackingRun {
         }
         finishCatalogLoad(state);
         startTrackingState(state, {1, 2, 3, 4, 5}, {mode == RunMode::Simulation, true, 0}, clock);
+        state.Model = model;
         writePicture(kDayMapFile, QColor(90, 120, 200));
         writePicture(kNightMapFile, QColor(10, 20, 60));
     }
@@ -80,16 +88,56 @@ struct TrackingRun {
 
 // The whole update with every view: real mode (shading needs it), map with
 // visibility circles and the day-night line, pic3D, the zoom globe and its
-// range shells, and the repaint. Argument: chkSunshine ticked.
+// range shells, and the repaint. Arguments: chkSunshine ticked; sgp4 1 the
+// accurate model, 0 the simple one.
 void BM_FullCycle(benchmark::State& bench) {
-    TrackingRun run(RunMode::Real);
+    TrackingRun run(RunMode::Real, bench.range(1) == 1 ? OrbitModel::Sgp4 : OrbitModel::Classic);
     const bool shading = bench.range(0) == 1;
     for (auto _ : bench) {
-        benchmark::DoNotOptimize(run.update(RunMode::Real, true, shading));
+        const OrbitDrawTexts texts = run.update(RunMode::Real, true, shading);
+        if (texts.failure) {
+            bench.SkipWithError(texts.failure->message.c_str());
+            break;
+        }
         run.repaint();
     }
 }
-BENCHMARK(BM_FullCycle)->ArgName("shading")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullCycle)
+    ->ArgNames({"shading", "sgp4"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The parts of the full cycle, each on the state a real update left.
+// The zoom globe alone (wframe after a clear), argument: shading.
+void BM_ZoomGlobe(benchmark::State& bench) {
+    TrackingRun run(RunMode::Real);
+    run.update(RunMode::Real, true, true);
+    run.state.SunShading = static_cast<int16_t>(bench.range(0));
+    for (auto _ : bench) {
+        run.pic3DZoom.clear();
+        wframe(run.state, true, run.pic3D, run.pic3DZoom);
+    }
+}
+BENCHMARK(BM_ZoomGlobe)->ArgName("shading")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The five range shells.
+void BM_RangeShells(benchmark::State& bench) {
+    TrackingRun run(RunMode::Real);
+    run.update(RunMode::Real, true, true);
+    for (auto _ : bench) Range3D(run.state, run.pic3DZoom);
+}
+BENCHMARK(BM_RangeShells)->Unit(benchmark::kMicrosecond);
+
+// Composing the three pictures for a repaint.
+void BM_ComposeViews(benchmark::State& bench) {
+    TrackingRun run(RunMode::Real);
+    run.update(RunMode::Real, true, true);
+    for (auto _ : bench) {
+        for (Surface* s : {&run.picMap, &run.pic3D, &run.pic3DZoom}) s->setBackColor(s->backColor());
+        run.repaint();
+    }
+}
+BENCHMARK(BM_ComposeViews)->Unit(benchmark::kMicrosecond);
 
 // A simulation update with the map's two modes. Argument 1: chkRange ticked
 // (clear, visibility circles, day-night dots); 0: ground tracks.

@@ -39,6 +39,12 @@ double longPeriodCoefficient(double sinI, double cosI) {
 }  // namespace
 
 Sgp4Init Sgp4::create(const Sgp4Elements& el) {
+    // Elements no orbit can have are refused before any arithmetic on them.
+    if (!(el.eccentricity >= 0 && el.eccentricity < 1)) {
+        return {std::nullopt, Sgp4Error::MeanEccentricity};
+    }
+    if (!(el.meanMotion > 0)) return {std::nullopt, Sgp4Error::MeanMotion};
+
     Sgp4 p;
     p.yearStartJd_ = yearStartJulianDate(el.epochYear);
     p.epochDays_ = el.epochDayOfYear - 1;

@@ -1,6 +1,6 @@
 // The deep-space part of SGP4 (SDP4): lunar-solar secular and periodic terms
 // and the resonance of 12 h and 24 h orbits, integrated in 720-minute steps.
-// Only Sgp4.cpp uses this header; angles are radians, times minutes.
+// A part of Sgp4 (Sgp4.h holds one); angles are radians, times minutes.
 #pragma once
 
 namespace velmora::sgp4detail {

@@ -1,5 +1,6 @@
 #include "tracking/TrackingController.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include "ui/FrmTrace.h"
 #include "ui/FrmView.h"
 #include "ui/Palette.h"
+#include "view3d/View3DReadout.h"
 
 namespace velmora {
 
@@ -75,10 +77,19 @@ TrackingController::TrackingController(TrackingLinks links)
     connect(trace.cmdClose, &QPushButton::clicked, this, &TrackingController::close);
     connect(trace.picMap, &PictureBox::keyPressed, this, &TrackingController::mapKey);
     connect(trace.picMap, &PictureBox::pointerMoved, this, &TrackingController::mapPointer);
+    connect(trace.mnuAccurate, &QAction::triggered, this, &TrackingController::setAccurate);
+    connect(trace.pic3D, &PictureBox::pointerMoved, this, &TrackingController::pic3DPointer);
+    connect(links_.frm3DZoom.pic3DZoom, &PictureBox::pointerMoved, this,
+            &TrackingController::zoomPointer);
     // Closing the orbit window through its frame ends the run as its close
     // button does; otherwise the timer would go on drawing into a window
     // nobody sees and the control panel would stay locked.
     trace.onFrameClose = [this] { close(); };
+}
+
+void TrackingController::setAccurate(bool on) {
+    links_.state.Model = on ? OrbitModel::Sgp4 : OrbitModel::Classic;
+    links_.frmTrace.showModel(on);
 }
 
 TrackingController::~TrackingController() = default;
@@ -299,16 +310,31 @@ void TrackingController::rangeClicked() {
     links_.frmTrace.picMap->surface().clear();
 }
 
-void TrackingController::mapPointer(double x, double y) {
-    PictureBox& map = *links_.frmTrace.picMap;
-    const QString text = mapToolTip(links_.state, links_.frmTrace.shaMap, x, y);
-    map.setToolTip(text);
-    // The tooltip follows the pointer while it moves over the map, not only
-    // when it comes to rest.
-    if (map.isVisible()) {
+namespace {
+
+// The tooltip follows the pointer while it moves over a picture, not only
+// when it comes to rest.
+void showPointerTip(PictureBox& picture, const QString& text, double x, double y) {
+    picture.setToolTip(text);
+    if (picture.isVisible()) {
         const QPoint at(static_cast<int>(x) + PictureBox::kBorder, static_cast<int>(y) + PictureBox::kBorder);
-        QToolTip::showText(map.mapToGlobal(at), text, &map);
+        QToolTip::showText(picture.mapToGlobal(at), text, &picture);
     }
+}
+
+}  // namespace
+
+void TrackingController::mapPointer(double x, double y) {
+    showPointerTip(*links_.frmTrace.picMap, mapToolTip(links_.state, links_.frmTrace.shaMap, x, y), x, y);
+}
+
+void TrackingController::pic3DPointer(double x, double y) {
+    showPointerTip(*links_.frmTrace.pic3D, pic3DToolTip(links_.state, links_.frmTrace.sha3D, x, y), x, y);
+}
+
+void TrackingController::zoomPointer(double x, double y) {
+    Frm3DZoom& zoom = links_.frm3DZoom;
+    showPointerTip(*zoom.pic3DZoom, zoomToolTip(links_.state, zoom.sha3Z, x, y), x, y);
 }
 
 void TrackingController::openSatelliteView() {

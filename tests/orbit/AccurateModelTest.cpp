@@ -226,3 +226,113 @@ TEST(AccurateModel, FailuresNameTheSlotAndTheReason) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// ----- How far the simple model is from the accurate one -------------------
+// The help text quotes these figures; the bounds below keep it honest.
+
+double rotationOffsetAt(double jd) {
+    ProgramState classic = stateWith(kIss, jd, OrbitModel::Classic);
+    ProgramState accurate = stateWith(kIss, jd, OrbitModel::Sgp4);
+    earthAndSun(classic);
+    earthAndSun(accurate);
+    return std::remainder(classic.EarthRotationAngle - accurate.EarthRotationAngle, 360.0);
+}
+
+TEST(ModelDifference, EarthTurnsAheadBySeveralDegrees) {
+    const ProgramState constants = trackingState();
+    const double at2014 = rotationOffsetAt(constants.EquinoxJD);
+    const double late2026 = rotationOffsetAt(GD2JD2(2026, 12, 1, 9, 0, 0, 1));
+    const double august2026 = rotationOffsetAt(GD2JD2(2026, 8, 21, 9, 0, 0, 1));
+    EXPECT_NEAR(at2014, 1.855, 0.005);
+    EXPECT_NEAR(august2026, 3.575, 0.005);
+    EXPECT_NEAR(late2026, 3.614, 0.005);
+    const double years = (GD2JD2(2026, 12, 1, 9, 0, 0, 1) - constants.EquinoxJD) / 365.25;
+    EXPECT_NEAR((late2026 - at2014) / years, 0.1385, 0.001);
+    // At the equator 3.6 deg of turn are about 400 km.
+    EXPECT_NEAR(late2026 * kDeg * 6378, 402, 3);
+}
+
+// The first minute of daylight at the landmark (137 E, 35 N) in a simulated
+// day starting at 00:00 JST, as the cycle finds it.
+int sunriseMinute(int year, int month, int day, OrbitModel model) {
+    ProgramState state = trackingState();
+    state.Model = model;
+    state.TrackedCount = 0;
+    state.SimStep = 1;
+    state.SimJD = GD2JD2(static_cast<int16_t>(year), static_cast<int16_t>(month),
+                         static_cast<int16_t>(day), 0, 0, 0, 1);
+    state.TrackSlot[0].epochJD = state.SimJD;
+    int16_t before = -1;
+    for (int minute = 1; minute <= 1440; ++minute) {
+        EXPECT_FALSE(computeCycle(state, RunMode::Simulation, {}));
+        if (before == 0 && state.LandmarkDaylight == 1) return minute;
+        before = state.LandmarkDaylight;
+    }
+    return -1;
+}
+
+TEST(ModelDifference, SunriseComesEarlyInTheSimpleModel) {
+    struct Case {
+        int year, month, day;
+        int accurateMinute;  // JST minute of the day (the Sun's centre, no refraction)
+        int earlierBy;       // minutes
+    };
+    const Case cases[] = {
+        {2026, 8, 21, 5 * 60 + 21, 15},
+        {2026, 12, 21, 7 * 60 + 1, 15},
+        {2026, 3, 20, 6 * 60 + 1, 14},
+    };
+    for (const auto& c : cases) {
+        const int classic = sunriseMinute(c.year, c.month, c.day, OrbitModel::Classic);
+        const int accurate = sunriseMinute(c.year, c.month, c.day, OrbitModel::Sgp4);
+        EXPECT_NEAR(accurate, c.accurateMinute, 1) << c.month << "/" << c.day;
+        EXPECT_NEAR(accurate - classic, c.earlierBy, 1) << c.month << "/" << c.day;
+    }
+}
+
+// Distance (km) between the two models' positions in the inertial frame
+// (each turned back by its own Earth angle), dt days after the epoch.
+double orbitDifference(const Tle& tle, double days) {
+    ElementSet set;
+    readTleLine1(tle.line1, set);
+    const double jd = set.epochJD + days;
+    ProgramState classic = stateWith(tle, jd, OrbitModel::Classic);
+    ProgramState accurate = stateWith(tle, jd, OrbitModel::Sgp4);
+    EXPECT_FALSE(runSlots(classic)) << tle.name;
+    EXPECT_FALSE(runSlots(accurate)) << tle.name;
+    auto inertial = [](const ProgramState& s) {
+        const TrackedBody& b = s.TrackSlot[1];
+        return turnAboutY({b.posX, b.posY, b.posZ}, s.EarthRotationAngle);
+    };
+    return length(inertial(classic) - inertial(accurate));
+}
+
+TEST(ModelDifference, OrbitsDriftApartWithTime) {
+    const Tle decaying{"SL-12 DEB",
+                       "1 29238U 06022G   06177.28732010  .00766286  10823-4  13334-2 0   101",
+                       "2 29238  51.5595 213.7903 0202579  95.2503 267.9010 15.73823839  1061"};
+    struct Case {
+        const Tle* tle;
+        double days;
+        double lowKm, highKm;
+    };
+    const Case cases[] = {
+        {&kIss, 1, 5, 20},
+        {&kHimawari, 1, 25, 45},  // SDP4's lunar-solar terms, about 35 km from the epoch on
+        {&kMolniya, 1, 35, 70},
+        {&kMolniya, 3, 100, 200},
+        {&decaying, 1, 100, 250},  // perigee 212 km
+        {&decaying, 3, 1000, 2500},
+    };
+    for (const auto& c : cases) {
+        const double km = orbitDifference(*c.tle, c.days);
+        EXPECT_GE(km, c.lowKm) << c.tle->name;
+        EXPECT_LE(km, c.highKm) << c.tle->name;
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -97,5 +97,55 @@ TEST(Sgp4, VerificationCasesWithinOneCentimetre) {
     EXPECT_GT(deepSpace, 5);
 }
 
+// Values a damaged element file can hold: refused at once, never propagated.
+TEST(Sgp4, ElementsWithoutAnOrbitAreRefused) {
+    struct Case {
+        const char* name;
+        double eccentricity, meanMotion;
+        Sgp4Error expected;
+    };
+    const Case cases[] = {
+        {"eccentricity 1", 1.0, 15.5, Sgp4Error::MeanEccentricity},
+        {"negative eccentricity", -0.1, 15.5, Sgp4Error::MeanEccentricity},
+        {"eccentricity not a number", std::nan(""), 15.5, Sgp4Error::MeanEccentricity},
+        {"mean motion 0", 0.001, 0, Sgp4Error::MeanMotion},
+        {"negative mean motion", 0.001, -15.5, Sgp4Error::MeanMotion},
+        {"mean motion not a number", 0.001, std::nan(""), Sgp4Error::MeanMotion},
+    };
+    for (const auto& c : cases) {
+        Sgp4Elements e;
+        e.epochYear = 2026;
+        e.epochDayOfYear = 233.5;
+        e.inclination = 51.6;
+        e.eccentricity = c.eccentricity;
+        e.meanMotion = c.meanMotion;
+        const Sgp4Init init = Sgp4::create(e);
+        EXPECT_FALSE(init.propagator) << c.name;
+        EXPECT_EQ(init.error, c.expected) << c.name;
+    }
+}
+
+// The epoch keeps its fraction: minutes since the epoch at the epoch's own
+// Julian date are zero to well under a millisecond, and a day later 1440.
+TEST(Sgp4, MinutesSinceEpochFromJulianDates) {
+    Sgp4Elements e;
+    e.epochYear = 2026;
+    e.epochDayOfYear = 233.53315667;
+    e.inclination = 51.6331;
+    e.eccentricity = 0.0007673;
+    e.meanMotion = 15.49551867;
+    const Sgp4Init init = Sgp4::create(e);
+    ASSERT_TRUE(init.propagator);
+    const Sgp4& p = *init.propagator;
+    // 1 January 2026 0:00 UT is JD 2461041.5.
+    EXPECT_DOUBLE_EQ(p.epochJulianDate(), 2461041.5 + 232.53315667);
+    EXPECT_NEAR(p.minutesSinceEpoch(2461041.5 + 232.53315667), 0, 1e-6);
+    EXPECT_NEAR(p.minutesSinceEpoch(2461041.5 + 233.53315667), 1440, 1e-6);
+    const Sgp4State viaDate = p.atJulianDate(2461041.5 + 233.53315667);
+    const Sgp4State viaMinutes = p.at(p.minutesSinceEpoch(2461041.5 + 233.53315667));
+    EXPECT_EQ(viaDate.position.x, viaMinutes.position.x);
+    EXPECT_FALSE(p.deepSpace());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -76,6 +76,10 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             o.passes = true;
             continue;
         }
+        if (a == "--views") {
+            o.views = true;
+            continue;
+        }
         if (i + 1 >= args.size()) return fail(a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument " + a);
         const std::string& v = args[++i];
         if (a == "--tle") {
@@ -145,14 +149,15 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
     if (haveJson && haveCsv) return fail("choose --json or --csv, not both");
     if (haveCsv) o.format = OutputFormat::Csv;
     if (o.outFile && !haveCsv) return fail("--out goes with --csv");
+    if (o.views && haveCsv) return fail("--views goes with --json, not --csv");
     if (o.list) {
         if (!o.satelliteKeys.empty() || haveAt || o.passes) return fail("--list takes no --sat, --at or --passes");
         return {o, {}};
     }
     if (havePassOption && !o.passes) return fail("--days and --min-elev go with --passes");
     if (o.passes) {
-        if (haveCsv || haveStart || haveTilt || o.steps || haveStepMin || haveModel) {
-            return fail("--passes takes no --csv, --out, --start, --tilt, --steps, --step-min or --model "
+        if (haveCsv || haveStart || haveTilt || o.steps || haveStepMin || haveModel || o.views) {
+            return fail("--passes takes no --csv, --out, --start, --tilt, --steps, --step-min, --model or --views "
                         "(passes are always computed with SGP4)");
         }
         o.format = haveJson ? OutputFormat::Json : OutputFormat::Table;
@@ -174,7 +179,7 @@ usage:
   velmora-calc --tle FILE --sat KEY [--sat KEY ...] --at "YYYY/MM/DD hh:mm:ss"
                [--start "YYYY/MM/DD hh:mm:ss"] [--landmark LON,LAT] [--tilt DEG]
                [--steps N --step-min M] [--model classic|sgp4]
-               [--json | --csv [--out FILE]]
+               [--json [--views] | --csv [--out FILE]]
   velmora-calc --tle FILE --sat KEY [--sat KEY ...] --at "YYYY/MM/DD hh:mm:ss"
                --passes [--days N] [--min-elev DEG] [--landmark LON,LAT] [--json]
 
@@ -198,6 +203,18 @@ usage:
                     osculating elements)
   --json            one JSON object per update (default): time, Earth and Sun,
                     every slot's fields and the landmark's view of each satellite
+  --views           add to each JSON object "views", what the 3D views show,
+                    computed as the windows compute it (picture pixels before
+                    any rounding; null where a marker is hidden):
+                      "pic3D", "pic3DZoom": {"0": [x, y] | null, ...} the
+                        marker centres of the fixed points 0 (equator and
+                        prime meridian), 6 (landmark), 7 (vernal equinox),
+                        8 (subsolar point) and of the tracked slots 1..5
+                      "zoomDots": {"1": [x, y] | null, ...} the centre of
+                        each slot's dot on the zoom globe
+                      "range3D": {"1": [[x, y], ...], ...} every dot of each
+                        slot's range shell on the zoom view, in order
+                      "SunDirection": [X, Y, Z] km, the 3D view frame
   --csv             the orbit element table file as the save button writes it
                     (CP932, CR LF), one table per update
   --out FILE        write the CSV to FILE instead of standard output
