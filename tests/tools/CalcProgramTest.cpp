@@ -376,6 +376,7 @@ TEST_F(CalcProgram, PassOptionsAreChecked) {
         EXPECT_EQ(r.err.rfind(std::string("velmora-calc: ") + c.message, 0), 0u) << c.name << ": " << r.err;
         EXPECT_EQ(r.out, "") << c.name;
     }
+}
 
 // The x and y after the text `key` followed by "[" (a point of the views).
 std::pair<double, double> pointAfter(const std::string& json, const std::string& key) {
