@@ -23,13 +23,28 @@ void placeFixedMarkers(const ProgramState& state, const MapMarkers& shaMap) {
     }
 }
 
-QString mapToolTip(const ProgramState& state, const MapMarkers& shaMap, double x, double y) {
+namespace {
+
+MapMarkerBoxes boxesOf(const MapMarkers& markers) {
     MapMarkerBoxes boxes{};
     for (int i = 0; i < kMapMarkerCount; ++i) {
-        const Marker& m = *shaMap[i];
+        const Marker& m = *markers[i];
         boxes[i] = {m.left(), m.top(), m.width(), m.height()};
     }
-    return QString::fromStdString(mapReadout(state, boxes, x, y));
+    return boxes;
+}
+
+}  // namespace
+
+QString mapToolTip(const ProgramState& state, const MapMarkers& shaMap, double x, double y) {
+    return QString::fromStdString(mapReadout(state, boxesOf(shaMap), x, y));
+}
+
+QString markerToolTip(const ProgramState& state, const MapMarkers& markers, const std::string& hint,
+                      double x, double y) {
+    MarkerShown shown{};
+    for (int i = 0; i < kMapMarkerCount; ++i) shown[i] = markers[i]->isVisible();
+    return QString::fromStdString(markerReadout(state, boxesOf(markers), shown, hint, x, y));
 }
 
 }  // namespace velmora

@@ -28,4 +28,9 @@ void placeFixedMarkers(const ProgramState& state, const MapMarkers& shaMap);
 // The map's tooltip for the pointer at (x, y) in map pixels.
 QString mapToolTip(const ProgramState& state, const MapMarkers& shaMap, double x, double y);
 
+// markerReadout of a picture's nine markers as they stand now (their boxes
+// and whether they are shown), for the pointer at (x, y).
+QString markerToolTip(const ProgramState& state, const MapMarkers& markers, const std::string& hint,
+                      double x, double y);
+
 }  // namespace velmora

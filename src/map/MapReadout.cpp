@@ -6,23 +6,21 @@
 
 namespace velmora {
 
-namespace {
-
-std::string satelliteState(const TrackedBody& body) {
+std::string satelliteReadout(const TrackedBody& body) {
     return body.name + " (緯度: " + formatPattern(body.latitude, "#0.0") +
            " 経度: " + formatPattern(body.longitude, "##0.0") +
            " 高度: " + formatPattern(body.altitude, "#####0.0km") +
            " 速度: " + formatPattern(body.speed, "#0.0km/s)");
 }
 
-}  // namespace
-
-std::string mapReadout(const ProgramState& state, const MapMarkerBoxes& boxes, double x, double y) {
-    std::string text = "点線領域は視認・電波受信範囲、赤(青)点線は太陽光の日照境界";
-    const int tracked = std::min<int>(state.TrackedCount, kMaxTracked);
+std::string markerReadout(const ProgramState& state, const MapMarkerBoxes& boxes, const MarkerShown& shown,
+                          const std::string& hint, double x, double y) {
+    auto hit = [&](int marker) { return shown[marker] && boxHit(boxes[marker], x, y); };
+    std::string text = hint;
+    const int tracked = std::clamp<int>(state.TrackedCount, 0, kMaxTracked);
     for (int k = 1; k <= tracked; ++k) {
-        if (boxHit(boxes[k], x, y)) {
-            text = satelliteState(state.TrackSlot[k]);
+        if (hit(k)) {
+            text = satelliteReadout(state.TrackSlot[k]);
             break;
         }
     }
@@ -36,9 +34,15 @@ std::string mapReadout(const ProgramState& state, const MapMarkerBoxes& boxes, d
         {kSubsolarMarker, "南(北)中点"},
     };
     for (const auto& fixed : kFixed) {
-        if (boxHit(boxes[fixed.marker], x, y)) return fixed.name;
+        if (hit(fixed.marker)) return fixed.name;
     }
     return text;
+}
+
+std::string mapReadout(const ProgramState& state, const MapMarkerBoxes& boxes, double x, double y) {
+    MarkerShown all;
+    all.fill(true);
+    return markerReadout(state, boxes, all, "点線領域は視認・電波受信範囲、赤(青)点線は太陽光の日照境界", x, y);
 }
 
 }  // namespace velmora

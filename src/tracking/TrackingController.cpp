@@ -9,13 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QToolTip>
 
 #include <algorithm>
 
 #include "elements/ElementTable.h"
 #include "map/MapMarkers.h"
-#include "platform/Numbers.h"
 #include "tracking/TrackingSetup.h"
 #include "ui/Controls.h"
 #include "ui/Frm3DZoom.h"
@@ -23,8 +21,6 @@
 #include "ui/FrmParameter.h"
 #include "ui/FrmSatView.h"
 #include "ui/FrmTrace.h"
-#include "ui/FrmView.h"
-#include "ui/Palette.h"
 
 namespace velmora {
 
@@ -34,9 +30,6 @@ constexpr int kSimulationTickMs = 100;
 constexpr int kIntervalMs[3] = {5000, 10000, 30000};
 constexpr int kSimStepMin = 1;
 constexpr int kSimStepMax = 30;  // simulated minutes per tick
-constexpr int kLandmarkViewFirstTickMs = 2000;
-constexpr int kDaylightSkyColour = 15;  // white
-constexpr int kNightSkyColour = 8;      // grey
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -52,7 +45,12 @@ void hideAll(const std::array<LineControl*, N>& lines) {
 
 }  // namespace
 
-TrackingController::TrackingController(TrackingLinks links) : links_(std::move(links)) {
+TrackingController::TrackingController(TrackingLinks links)
+    : links_(std::move(links)),
+      satelliteView_(std::make_unique<SatelliteViewController>(links_.state, links_.services, links_.frmParameter,
+                                                               links_.frmSatView)),
+      landmarkView_(std::make_unique<LandmarkViewController>(links_.state, links_.services, links_.frmParameter,
+                                                             links_.frm3DZoom, links_.frmView)) {
     FrmParameter& panel = links_.frmParameter;
     FrmTrace& trace = links_.frmTrace;
     connect(panel.cmdStart, &QPushButton::clicked, this, &TrackingController::start);
@@ -124,8 +122,8 @@ void TrackingController::start() {
     panel.fraMode->setEnabled(false);
     panel.cmdStart->setEnabled(false);
     state.SatViewCenter = links_.frmSatView.picSatView->surface().width() / 2.0;
-    if (panel.chkSView->isChecked()) openSatelliteView();
-    if (panel.chkView->isChecked()) openLandmarkView();
+    if (panel.chkSView->isChecked()) satelliteView_->open();
+    if (panel.chkView->isChecked()) landmarkView_->open();
 }
 
 void TrackingController::tick() {
@@ -139,6 +137,7 @@ void TrackingController::tick() {
     links_.frm3DZoom.pic3DZoom->surface().clear();
     if (!drawCycle()) return;
     state.TiltChanged = 0;
+    if (links_.frmParameter.chkSView->isChecked()) satelliteView_->update();
 }
 
 bool TrackingController::drawCycle() {
@@ -237,12 +236,10 @@ void TrackingController::close() {
 void TrackingController::closeTrackingWindows() {
     FrmTrace& trace = links_.frmTrace;
     Frm3DZoom& zoom = links_.frm3DZoom;
-    FrmSatView& satView = links_.frmSatView;
-    FrmView& view = links_.frmView;
     FrmOrbitE& table = links_.frmOrbitE;
-    for (QWidget* window : std::initializer_list<QWidget*>{&trace, &zoom, &view, &satView, &table}) {
-        window->close();
-    }
+    for (QWidget* window : std::initializer_list<QWidget*>{&trace, &zoom, &table}) window->close();
+    landmarkView_->unload();
+    satelliteView_->unload();
 
     trace.cmdStop->setText(QStringLiteral("stop"));
     trace.lblSIT->hide();
@@ -257,18 +254,6 @@ void TrackingController::closeTrackingWindows() {
     hideAll(trace.linR);
     hideAll(zoom.sha3Z);
     hideAll(zoom.linR);
-
-    satView.picSatView->surface().clear();
-    hideAll(satView.shaSV);
-    for (QRadioButton* option : satView.optSat) {
-        // An exclusive option cannot be unset directly.
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
-
-    view.tmrView->stop();
-    view.picView->surface().clear();
 
     table.lblDT[1]->setText(QStringLiteral("yyyy/mm/dd hh:mm:ss"));
     for (QLineEdit* box : table.txtItem) box->clear();
@@ -293,55 +278,7 @@ void TrackingController::rangeClicked() {
 }
 
 void TrackingController::mapPointer(double x, double y) {
-    PictureBox& map = *links_.frmTrace.picMap;
-    const QString text = mapToolTip(links_.state, links_.frmTrace.shaMap, x, y);
-    map.setToolTip(text);
-    // The tooltip follows the pointer while it moves over the map, not only
-    // when it comes to rest.
-    if (map.isVisible()) {
-        const QPoint at(static_cast<int>(x) + PictureBox::kBorder, static_cast<int>(y) + PictureBox::kBorder);
-        QToolTip::showText(map.mapToGlobal(at), text, &map);
-    }
-}
-
-void TrackingController::openSatelliteView() {
-    const ProgramState& state = links_.state;
-    FrmSatView& window = links_.frmSatView;
-    for (int i = 1; i <= kMaxTracked; ++i) {
-        QRadioButton* option = window.optSat[static_cast<std::size_t>(i - 1)];
-        const bool tracked = i <= state.TrackedCount;
-        option->setVisible(tracked);
-        if (tracked) option->setToolTip(q(state.TrackSlot[i].name));
-    }
-    window.cmdClose->setToolTip(q(currentTimeText(state)));
-    window.show();
-}
-
-void TrackingController::openLandmarkView() {
-    const ProgramState& state = links_.state;
-    FrmView& window = links_.frmView;
-    const Frm3DZoom& zoom = links_.frm3DZoom;
-    for (std::size_t i = 1; i <= kMaxTracked; ++i) {
-        const Marker& from = *zoom.sha3Z[i];
-        Marker& planet = *window.shaPlanets[i];
-        planet.setHeight(from.height());
-        planet.setWidth(from.width());
-        planet.setBorderColor(from.borderColor());
-        planet.setFillColor(from.fillColor());
-        QLabel& label = *window.lblPlanets[i];
-        setTextColor(&label, from.fillColor());
-        label.setToolTip(q(state.TrackSlot[i].name));
-    }
-    const bool daylight = state.LandmarkDaylight != 0;
-    window.picView->surface().setBackColor(Palette::color(daylight ? kDaylightSkyColour : kNightSkyColour));
-    window.shaView->setBorderColor(Palette::color(daylight ? kNightSkyColour : kDaylightSkyColour));
-    window.cmdClose->setToolTip(QStringLiteral("経度:%1 緯度:%2 (%3)")
-                                    .arg(q(shortestDecimal(state.LandmarkLon)),
-                                         q(shortestDecimal(state.LandmarkLat)),
-                                         q(currentTimeText(state))));
-    window.show();
-    window.tmrView->setInterval(kLandmarkViewFirstTickMs);
-    window.tmrView->start();
+    links_.frmTrace.picMap->setPointerToolTip(x, y, mapToolTip(links_.state, links_.frmTrace.shaMap, x, y));
 }
 
 }  // namespace velmora

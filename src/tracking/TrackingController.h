@@ -8,11 +8,14 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/ProgramState.h"
 #include "orbit/UpdateCycle.h"
+#include "tracking/LandmarkViewController.h"
 #include "tracking/OrbitDraw.h"
+#include "tracking/SatelliteViewController.h"
 #include "ui/PlatformServices.h"
 
 namespace velmora {
@@ -64,10 +67,8 @@ public:
     void rangeClicked();                 // chkRange
     void mapPointer(double x, double y); // pointer move on picMap
 
-    // Prepare and show the view from a satellite and the view from the
-    // landmark, as a tracking start does when their boxes are ticked.
-    void openSatelliteView();
-    void openLandmarkView();
+    SatelliteViewController& satelliteView() { return *satelliteView_; }
+    LandmarkViewController& landmarkView() { return *landmarkView_; }
 
 private:
     RunMode runMode() const;
@@ -80,6 +81,8 @@ private:
     void closeTrackingWindows();
 
     TrackingLinks links_;
+    std::unique_ptr<SatelliteViewController> satelliteView_;
+    std::unique_ptr<LandmarkViewController> landmarkView_;
 };
 
 }  // namespace velmora

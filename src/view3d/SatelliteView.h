@@ -1,0 +1,58 @@
+// The Earth seen from a tracked satellite, the viewpoint: where its markers
+// go and what its labels say. Plain C++, so the calculator reports what the
+// window draws.
+//
+// Satellite-view frame, in mesh units (100 = the Earth's radius): the Earth
+// turned about its axis by minus the viewpoint's longitude, then tilted about
+// x by its latitude, so the point under the viewpoint is (0, 0, 100); X points
+// east and Y north at the centre, Z from the Earth's centre to the viewpoint.
+// The picture is an orthographic image of the Earth whose limb lies
+// SatViewScale pixels from the centre (SatViewCenter, SatViewCenter).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "app/PicturePoint.h"
+#include "app/ProgramState.h"
+#include "map/MapReadout.h"
+#include "orbit/Vec3.h"
+
+namespace velmora {
+
+// shaSV(0..8) are numbered as the map's markers (MapReadout.h): 1..5 the
+// satellites of slots 1..5, 0 and 6..8 the fixed points, here on the surface.
+inline constexpr int kSatViewMarkerCount = kMapMarkerCount;
+
+// The surface point at latitude lat and east longitude lon in the
+// satellite-view frame of ViewpointSlot (mesh units).
+Vec3 PositSetSV(const ProgramState& state, double latDeg, double lonDeg);
+
+// SatViewGlobeRadius x SatViewCenter / the viewpoint's radius: the Earth's
+// radius on the picture in pixels.
+double satViewScaleOf(const ProgramState& state, int viewpoint);
+
+// A satellite-view frame point (mesh units) on the picture.
+PicturePoint satViewSurfacePoint(const ProgramState& state, const Vec3& meshPoint);
+
+struct SatelliteViewLayout {
+    // The centre of each marker that is placed, or nothing where it is
+    // hidden. Markers of satellites above TrackedCount are not touched and
+    // have no entry (placed[i] false).
+    std::array<std::optional<PicturePoint>, kSatViewMarkerCount> centres{};
+    std::array<bool, kSatViewMarkerCount> placed{};
+    std::string latLon;    // lblSatLL
+    std::string altSpeed;  // lblSatAV
+};
+
+// Makes slot `viewpoint` (1..TrackedCount) the viewpoint: sets ViewpointSlot
+// and SatViewScale and lays out the markers. A surface point is hidden on the
+// far side of the Earth (behind the disc); the viewpoint itself sits at the
+// centre; another satellite is placed by the direction the viewpoint sees it
+// in, and hidden above the viewpoint's horizontal plane or behind the Earth's
+// disc (beyond the plane through the centre facing the viewpoint). Two slots
+// at the same position have no direction between them: the other is hidden.
+SatelliteViewLayout layOutSatelliteView(ProgramState& state, int viewpoint);
+
+}  // namespace velmora
