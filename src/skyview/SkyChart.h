@@ -9,8 +9,8 @@
 #include <array>
 #include <optional>
 
-#include "app/PicturePoint.h"
 #include "app/ProgramState.h"
+#include "view3d/ViewProjection.h"
 
 namespace velmora {
 

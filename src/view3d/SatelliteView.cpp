@@ -12,8 +12,6 @@ namespace velmora {
 
 namespace {
 
-constexpr double kMeshRadius = 100;  // the Earth's radius in mesh units
-
 // A display-frame position turned and tilted like the satellite-view frame
 // (the viewpoint on the +z axis), then with all three signs reversed, so that
 // view_azimuth2 of two such vectors measures from the point straight below
@@ -34,17 +32,15 @@ PicturePoint directionPoint(double centre, double nadirDeg, double azimuthDeg) {
 
 Vec3 PositSetSV(const ProgramState& state, double latDeg, double lonDeg) {
     const TrackedBody& v = state.TrackSlot[state.ViewpointSlot];
-    return turnAboutX(surfacePoint(latDeg, lonDeg - v.longitude, kMeshRadius), v.latitude);
+    return turnAboutX(surfacePoint(latDeg, lonDeg - v.longitude, kMeshUnitsPerRadius), v.latitude);
 }
 
 double satViewScaleOf(const ProgramState& state, int viewpoint) {
     return state.SatViewGlobeRadius * state.SatViewCenter / state.TrackSlot[viewpoint].radius;
 }
 
-PicturePoint satViewSurfacePoint(const ProgramState& state, const Vec3& meshPoint) {
-    const double c = state.SatViewCenter;
-    const double s = state.SatViewScale;
-    return {c + meshPoint.x / kMeshRadius * s, c - meshPoint.y / kMeshRadius * s};
+ViewProjection satViewMeshProjection(const ProgramState& state) {
+    return {state.SatViewCenter, state.SatViewScale / kMeshUnitsPerRadius};
 }
 
 SatelliteViewLayout layOutSatelliteView(ProgramState& state, int viewpoint) {
@@ -52,6 +48,7 @@ SatelliteViewLayout layOutSatelliteView(ProgramState& state, int viewpoint) {
     state.ViewpointSlot = static_cast<int16_t>(viewpoint);
     state.SatViewScale = satViewScaleOf(state, viewpoint);
     const double c = state.SatViewCenter;
+    const ViewProjection surface = satViewMeshProjection(state);
 
     const struct {
         int marker;
@@ -65,8 +62,8 @@ SatelliteViewLayout layOutSatelliteView(ProgramState& state, int viewpoint) {
     for (const auto& p : surfacePoints) {
         const Vec3 at = PositSetSV(state, p.at.lat, p.at.lon);
         out.placed[p.marker] = true;
-        const bool farSide = std::sqrt(at.x * at.x + at.y * at.y) < kMeshRadius && at.z < 0;
-        if (!farSide) out.centres[p.marker] = satViewSurfacePoint(state, at);
+        const bool farSide = std::sqrt(at.x * at.x + at.y * at.y) < kMeshUnitsPerRadius && at.z < 0;
+        if (!farSide) out.centres[p.marker] = surface.at(at);
     }
 
     const TrackedBody& self = state.TrackSlot[viewpoint];

@@ -14,10 +14,10 @@
 #include <optional>
 #include <string>
 
-#include "app/PicturePoint.h"
 #include "app/ProgramState.h"
 #include "map/MapReadout.h"
 #include "orbit/Vec3.h"
+#include "view3d/ViewProjection.h"
 
 namespace velmora {
 
@@ -33,8 +33,10 @@ Vec3 PositSetSV(const ProgramState& state, double latDeg, double lonDeg);
 // radius on the picture in pixels.
 double satViewScaleOf(const ProgramState& state, int viewpoint);
 
-// A satellite-view frame point (mesh units) on the picture.
-PicturePoint satViewSurfacePoint(const ProgramState& state, const Vec3& meshPoint);
+// The picture of satellite-view frame points (mesh units) with the current
+// SatViewScale: (SatViewCenter + X/100 SatViewScale, SatViewCenter - Y/100
+// SatViewScale).
+ViewProjection satViewMeshProjection(const ProgramState& state);
 
 struct SatelliteViewLayout {
     // The centre of each marker that is placed, or nothing where it is

@@ -1,10 +1,14 @@
 #include "view3d/SatelliteViewDrawing.h"
 
+#include "view3d/Wframe2.h"
+
 namespace velmora {
 
 SatelliteViewLayout drawSatelliteView(ProgramState& state, int viewpoint, Surface& picSatView,
                                       const SatViewMarkers& shaSV) {
     picSatView.clear();
+    state.ViewpointSlot = static_cast<int16_t>(viewpoint);
+    wframe2(state, picSatView);
     SatelliteViewLayout layout = layOutSatelliteView(state, viewpoint);
     for (int i = 0; i < kSatViewMarkerCount; ++i) {
         if (!layout.placed[i]) continue;

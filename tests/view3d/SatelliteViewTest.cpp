@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+#include "View3DFixture.h"
+#include "app/BodyTable.h"
 #include "app/Constants.h"
 #include "catalog/LoadDefaults.h"
 #include "orbit/Kepler.h"
@@ -18,6 +20,7 @@
 #include "ui/Controls.h"
 #include "view3d/SatelliteView.h"
 #include "view3d/SatelliteViewDrawing.h"
+#include "view3d/Wframe2.h"
 
 namespace velmora {
 namespace {
@@ -250,11 +253,76 @@ TEST_F(SatViewState, LabelsGiveTheViewpointsPositionAltitudeAndSpeed) {
     }
 }
 
-// The picture as the window makes it: 197 x 197, the nine 7 x 7 markers.
+// The picture as the window makes it: 197 x 197 on pale green, the nine
+// 7 x 7 markers; the shipped globe mesh.
 struct SatViewPicture : SatViewState {
     Surface picSatView{197, 197};
     SatViewMarkers shaSV = addSlotMarkers(picSatView, "shaSV", 7);
+    static constexpr QRgb kBack = 0xFFC0FFC0;
+
+    void SetUp() override {
+        SatViewState::SetUp();
+        picSatView.setBackColor(QColor(kBack));
+        ASSERT_TRUE(readBodyTable(state, VELMORA_DATA_DIR "/planets2.csv").ok());
+    }
+    // Pixels for which keep(distance from the centre, x, colour) holds.
+    int count(const std::function<bool(double, int, QRgb)>& keep) {
+        return testing::countPixels(picSatView, [&](int x, int y, QRgb c) {
+            return keep(std::hypot(x - kCentre, y - kCentre), x, c);
+        });
+    }
 };
+
+TEST_F(SatViewPicture, TheGlobeFillsTheEarthsDiscOfTheViewpointsHeight) {
+    const QRgb grey = testing::paletteRgb(8);
+    const struct {
+        const char* name;
+        double radius;
+    } cases[] = {{"400 km up", kLeo}, {"geostationary", kGeo}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        picSatView.clear();
+        place(1, 35, 137, c.radius);
+        state.ViewpointSlot = 1;
+        state.SunShading = 0;
+        wframe2(state, picSatView);
+        const double disc = state.SatViewScale;
+        EXPECT_EQ(count([&](double r, int, QRgb col) { return r > disc + 1 && col != kBack; }), 0)
+            << "nothing outside the disc";
+        EXPECT_GT(count([&](double r, int, QRgb col) { return r > disc - 4 && col == grey; }), 0)
+            << "outlines reach the limb";
+        EXPECT_EQ(count([&](double, int, QRgb col) { return col != kBack && col != grey; }), 0)
+            << "shading off: grey outlines only";
+    }
+}
+
+// Shaded from the subsolar point in the viewpoint's frame: with the Sun over
+// the point 90 deg east of the viewpoint the eastern (right) half is lit and
+// the western half is not; with the Sun under the viewpoint all is lit.
+TEST_F(SatViewPicture, ShadingLightsTheFacesTheSunShinesOn) {
+    const QRgb white = testing::paletteRgb(15);
+    const QRgb grey = testing::paletteRgb(8);
+    place(1, 0, 10, kLeo);
+    state.ViewpointSlot = 1;
+    state.SunShading = 1;
+    state.SubsolarLat = 0;
+    state.SubsolarLon = -100;  // the Sun over 100 E
+    wframe2(state, picSatView);
+    const double disc = state.SatViewScale;
+    auto inDisc = [&](double r) { return r < disc - 3; };
+    EXPECT_EQ(count([&](double r, int x, QRgb col) { return inDisc(r) && x < kCentre - 25 && col == white; }), 0);
+    EXPECT_GT(count([&](double r, int x, QRgb col) { return inDisc(r) && x < kCentre - 25 && col == grey; }), 2000);
+    EXPECT_GT(count([&](double r, int x, QRgb col) { return inDisc(r) && x > kCentre + 25 && col == white; }), 1500);
+    EXPECT_EQ(count([&](double r, int, QRgb col) { return inDisc(r) && col == kBack; }), 0)
+        << "every pixel of the disc is painted";
+
+    picSatView.clear();
+    state.SubsolarLon = -10;  // the Sun straight below the viewpoint
+    wframe2(state, picSatView);
+    EXPECT_GT(count([&](double r, int, QRgb col) { return inDisc(r) && col == white; }),
+              4 * count([&](double r, int, QRgb col) { return inDisc(r) && col == grey; }))
+        << "all lit, grey only on the outlines";
+}
 
 TEST_F(SatViewPicture, MarkersAreCentredByTheirKindAndHiddenOnesGoOut) {
     place(1, 0, 0, kLeo);
@@ -268,7 +336,9 @@ TEST_F(SatViewPicture, MarkersAreCentredByTheirKindAndHiddenOnesGoOut) {
     picSatView.setPixel(20, 20, Qt::red);
 
     drawSatelliteView(state, 1, picSatView, shaSV);
-    EXPECT_EQ(picSatView.render().pixel(20, 20) | 0xFF000000u, picSatView.backColor().rgb()) << "cleared";
+    EXPECT_EQ(testing::pixelAt(picSatView, 20, 20), kBack) << "cleared";
+    EXPECT_EQ(state.ViewpointSlot, 1);
+    EXPECT_NEAR(state.SatViewScale, 92.7, 0.05);
     // The viewpoint by half its size, the surface points by their middle pixel.
     EXPECT_DOUBLE_EQ(shaSV[1]->left(), kCentre - 3.5);
     EXPECT_DOUBLE_EQ(shaSV[1]->top(), kCentre - 3.5);
