@@ -25,26 +25,23 @@ void placeFixedMarkers(const ProgramState& state, const MapMarkers& shaMap) {
 
 namespace {
 
-MapMarkerBoxes boxesOf(const MapMarkers& markers) {
-    MapMarkerBoxes boxes{};
-    for (int i = 0; i < kMapMarkerCount; ++i) {
-        const Marker& m = *markers[i];
-        boxes[i] = {m.left(), m.top(), m.width(), m.height()};
-    }
-    return boxes;
-}
+MarkerBox boxOf(const Marker& m) { return {m.left(), m.top(), m.width(), m.height()}; }
 
 }  // namespace
 
-QString mapToolTip(const ProgramState& state, const MapMarkers& shaMap, double x, double y) {
-    return QString::fromStdString(mapReadout(state, boxesOf(shaMap), x, y));
+QString markerToolTip(const ProgramState& state, const MapMarkers& markers, double x, double y,
+                      const std::string& hint, bool onlyShown) {
+    ReadoutMarkers seen{};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        seen[i] = {boxOf(*markers[i]), !onlyShown || markers[i]->isVisible()};
+    }
+    return QString::fromStdString(markerReadout(state, seen, x, y, hint));
 }
 
-QString markerToolTip(const ProgramState& state, const MapMarkers& markers, const std::string& hint,
-                      double x, double y) {
-    MarkerShown shown{};
-    for (int i = 0; i < kMapMarkerCount; ++i) shown[i] = markers[i]->isVisible();
-    return QString::fromStdString(markerReadout(state, boxesOf(markers), shown, hint, x, y));
+QString mapToolTip(const ProgramState& state, const MapMarkers& shaMap, double x, double y) {
+    MapMarkerBoxes boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i] = boxOf(*shaMap[i]);
+    return QString::fromStdString(mapReadout(state, boxes, x, y));
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 
 #include "app/ProgramState.h"
 #include "map/MapProjection.h"
@@ -25,12 +26,13 @@ void placeMarker(Marker& marker, const MapPoint& at);
 // landmark, the vernal-equinox direction and the subsolar point.
 void placeFixedMarkers(const ProgramState& state, const MapMarkers& shaMap);
 
+// The tooltip of a picture with nine markers laid out as the map's (1..5
+// satellites, 0 and 6..8 fixed points) for the pointer at (x, y) in its
+// pixels (markerReadout). With `onlyShown`, hidden markers never hit.
+QString markerToolTip(const ProgramState& state, const MapMarkers& markers, double x, double y,
+                      const std::string& hint, bool onlyShown);
+
 // The map's tooltip for the pointer at (x, y) in map pixels.
 QString mapToolTip(const ProgramState& state, const MapMarkers& shaMap, double x, double y);
-
-// markerReadout of a picture's nine markers as they stand now (their boxes
-// and whether they are shown), for the pointer at (x, y).
-QString markerToolTip(const ProgramState& state, const MapMarkers& markers, const std::string& hint,
-                      double x, double y);
 
 }  // namespace velmora

@@ -13,11 +13,11 @@ std::string satelliteReadout(const TrackedBody& body) {
            " 速度: " + formatPattern(body.speed, "#0.0km/s)");
 }
 
-std::string markerReadout(const ProgramState& state, const MapMarkerBoxes& boxes, const MarkerShown& shown,
-                          const std::string& hint, double x, double y) {
-    auto hit = [&](int marker) { return shown[marker] && boxHit(boxes[marker], x, y); };
+std::string markerReadout(const ProgramState& state, const ReadoutMarkers& markers, double x,
+                          double y, const std::string& hint) {
+    const auto hit = [&](int i) { return markers[i].hittable && boxHit(markers[i].box, x, y); };
     std::string text = hint;
-    const int tracked = std::clamp<int>(state.TrackedCount, 0, kMaxTracked);
+    const int tracked = std::min<int>(state.TrackedCount, kMaxTracked);
     for (int k = 1; k <= tracked; ++k) {
         if (hit(k)) {
             text = satelliteReadout(state.TrackSlot[k]);
@@ -40,9 +40,9 @@ std::string markerReadout(const ProgramState& state, const MapMarkerBoxes& boxes
 }
 
 std::string mapReadout(const ProgramState& state, const MapMarkerBoxes& boxes, double x, double y) {
-    MarkerShown all;
-    all.fill(true);
-    return markerReadout(state, boxes, all, "点線領域は視認・電波受信範囲、赤(青)点線は太陽光の日照境界", x, y);
+    ReadoutMarkers markers{};
+    for (std::size_t i = 0; i < markers.size(); ++i) markers[i].box = boxes[i];
+    return markerReadout(state, markers, x, y, "点線領域は視認・電波受信範囲、赤(青)点線は太陽光の日照境界");
 }
 
 }  // namespace velmora

@@ -14,6 +14,9 @@
 
 namespace velmora {
 
+// The drawing area of picView, square.
+inline constexpr double kSkyChartSize = 237;
+
 // The chart position of a direction on a picture width x height pixels: the
 // centre is (width/2, height/2) and the horizon radius width/2. Zenith angle
 // and azimuth in degrees, the azimuth 0 west, 90 north, 180 east, 270 south.

@@ -7,10 +7,10 @@
 #include <QTimer>
 
 #include "elements/ElementTable.h"
-#include "map/MapMarkers.h"
 #include "ui/FrmParameter.h"
 #include "ui/FrmSatView.h"
 #include "view3d/SatelliteViewDrawing.h"
+#include "view3d/View3DReadout.h"
 
 namespace velmora {
 
@@ -75,7 +75,7 @@ void SatelliteViewController::update() {
 void SatelliteViewController::pointerMoved(double x, double y) {
     // The picture has no standing hint; its layout tooltip goes with the
     // first move.
-    window_.picSatView->setPointerToolTip(x, y, markerToolTip(state_, window_.shaSV, {}, x, y));
+    window_.picSatView->setPointerToolTip(x, y, satViewToolTip(state_, window_.shaSV, x, y));
 }
 
 void SatelliteViewController::unload() {

@@ -22,6 +22,7 @@
 #include "ui/FrmParameter.h"
 #include "ui/FrmSatView.h"
 #include "ui/FrmTrace.h"
+#include "view3d/View3DReadout.h"
 
 namespace velmora {
 
@@ -69,6 +70,9 @@ TrackingController::TrackingController(TrackingLinks links)
     connect(trace.cmdClose, &QPushButton::clicked, this, &TrackingController::close);
     connect(trace.picMap, &PictureBox::keyPressed, this, &TrackingController::mapKey);
     connect(trace.picMap, &PictureBox::pointerMoved, this, &TrackingController::mapPointer);
+    connect(trace.pic3D, &PictureBox::pointerMoved, this, &TrackingController::pic3DPointer);
+    connect(links_.frm3DZoom.pic3DZoom, &PictureBox::pointerMoved, this,
+            &TrackingController::zoomPointer);
     // Closing the orbit window through its frame ends the run as its close
     // button does; otherwise the timer would go on drawing into a window
     // nobody sees and the control panel would stay locked.
@@ -281,6 +285,15 @@ void TrackingController::rangeClicked() {
 
 void TrackingController::mapPointer(double x, double y) {
     links_.frmTrace.picMap->setPointerToolTip(x, y, mapToolTip(links_.state, links_.frmTrace.shaMap, x, y));
+}
+
+void TrackingController::pic3DPointer(double x, double y) {
+    links_.frmTrace.pic3D->setPointerToolTip(x, y, pic3DToolTip(links_.state, links_.frmTrace.sha3D, x, y));
+}
+
+void TrackingController::zoomPointer(double x, double y) {
+    Frm3DZoom& zoom = links_.frm3DZoom;
+    zoom.pic3DZoom->setPointerToolTip(x, y, zoomToolTip(links_.state, zoom.sha3Z, x, y));
 }
 
 }  // namespace velmora

@@ -66,6 +66,8 @@ public:
     void mapKey(const QString& typed);   // key press on picMap
     void rangeClicked();                 // chkRange
     void mapPointer(double x, double y); // pointer move on picMap
+    void pic3DPointer(double x, double y);  // pointer move on pic3D
+    void zoomPointer(double x, double y);   // pointer move on pic3DZoom
 
     SatelliteViewController& satelliteView() { return *satelliteView_; }
     LandmarkViewController& landmarkView() { return *landmarkView_; }

@@ -54,10 +54,10 @@ SatelliteViewLayout layOutSatelliteView(ProgramState& state, int viewpoint) {
         int marker;
         GeoPoint at;
     } surfacePoints[] = {
-        {kPrimeMeridianMarker, {0, 0}},
-        {kLandmarkMarker, {state.LandmarkLat, state.LandmarkLon}},
-        {kEquinoxMarker, {0, -state.EquinoxLongitude}},
-        {kSubsolarMarker, {state.SubsolarLat, -state.SubsolarLon}},
+        {kPrimeMeridian3D, {0, 0}},
+        {kLandmark3D, {state.LandmarkLat, state.LandmarkLon}},
+        {kEquinox3D, {0, -state.EquinoxLongitude}},
+        {kSubsolar3D, {state.SubsolarLat, -state.SubsolarLon}},
     };
     for (const auto& p : surfacePoints) {
         const Vec3 at = PositSetSV(state, p.at.lat, p.at.lon);

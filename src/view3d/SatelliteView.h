@@ -15,15 +15,14 @@
 #include <string>
 
 #include "app/ProgramState.h"
-#include "map/MapReadout.h"
 #include "orbit/Vec3.h"
+#include "view3d/PlotGeometry.h"
 #include "view3d/ViewProjection.h"
 
 namespace velmora {
 
-// shaSV(0..8) are numbered as the map's markers (MapReadout.h): 1..5 the
-// satellites of slots 1..5, 0 and 6..8 the fixed points, here on the surface.
-inline constexpr int kSatViewMarkerCount = kMapMarkerCount;
+// The drawing area of picSatView, square; SatViewCenter is half of it.
+inline constexpr double kSatViewPictureSize = 197;
 
 // The surface point at latitude lat and east longitude lon in the
 // satellite-view frame of ViewpointSlot (mesh units).
@@ -38,12 +37,13 @@ double satViewScaleOf(const ProgramState& state, int viewpoint);
 // SatViewScale).
 ViewProjection satViewMeshProjection(const ProgramState& state);
 
+// The markers shaSV(0..8) are numbered as those of the 3D views.
 struct SatelliteViewLayout {
     // The centre of each marker that is placed, or nothing where it is
     // hidden. Markers of satellites above TrackedCount are not touched and
     // have no entry (placed[i] false).
-    std::array<std::optional<PicturePoint>, kSatViewMarkerCount> centres{};
-    std::array<bool, kSatViewMarkerCount> placed{};
+    std::array<std::optional<PicturePoint>, kView3DMarkerCount> centres{};
+    std::array<bool, kView3DMarkerCount> placed{};
     std::string latLon;    // lblSatLL
     std::string altSpeed;  // lblSatAV
 };

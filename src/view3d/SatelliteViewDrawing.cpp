@@ -5,12 +5,12 @@
 namespace velmora {
 
 SatelliteViewLayout drawSatelliteView(ProgramState& state, int viewpoint, Surface& picSatView,
-                                      const SatViewMarkers& shaSV) {
+                                      const View3DMarkers& shaSV) {
     picSatView.clear();
     state.ViewpointSlot = static_cast<int16_t>(viewpoint);
     wframe2(state, picSatView);
     SatelliteViewLayout layout = layOutSatelliteView(state, viewpoint);
-    for (int i = 0; i < kSatViewMarkerCount; ++i) {
+    for (int i = 0; i < kView3DMarkerCount; ++i) {
         if (!layout.placed[i]) continue;
         Marker& marker = *shaSV[i];
         const auto& centre = layout.centres[i];

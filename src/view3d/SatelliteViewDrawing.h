@@ -1,15 +1,12 @@
 // Drawing the view from a satellite on picSatView.
 #pragma once
 
-#include <array>
-
 #include "app/ProgramState.h"
 #include "ui/Surface.h"
+#include "view3d/OrbitPlot.h"
 #include "view3d/SatelliteView.h"
 
 namespace velmora {
-
-using SatViewMarkers = std::array<Marker*, kSatViewMarkerCount>;  // shaSV(0..8)
 
 // The picture for viewpoint slot `viewpoint`: cleared, the globe as the
 // viewpoint sees it (wframe2), then the markers laid out by
@@ -17,6 +14,6 @@ using SatViewMarkers = std::array<Marker*, kSatViewMarkerCount>;  // shaSV(0..8)
 // middle pixel on the point), satellite markers by half their size. Returns
 // the layout, whose texts go into the labels.
 SatelliteViewLayout drawSatelliteView(ProgramState& state, int viewpoint, Surface& picSatView,
-                                      const SatViewMarkers& shaSV);
+                                      const View3DMarkers& shaSV);
 
 }  // namespace velmora

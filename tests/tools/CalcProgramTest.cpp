@@ -4,9 +4,6 @@
 // and JST = UT + 9 h for the Julian dates.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -16,20 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "RunProgram.h"
 #include "platform/TextFile.h"
-
-extern char** environ;
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using testing::RunResult;
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -47,28 +39,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // Runs the calculator with `args`, no shell involved.
-    RunResult run(std::vector<std::string> args) {
-        const fs::path outPath = dir_ / "stdout", errPath = dir_ / "stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        args.insert(args.begin(), VELMORA_CALC_PATH);
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        RunResult r;
-        if (posix_spawn(&pid, VELMORA_CALC_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        r.out = readBytes(outPath);
-        r.err = readBytes(errPath);
-        return r;
-    }
+    RunResult run(std::vector<std::string> args) { return testing::runProgram(VELMORA_CALC_PATH, std::move(args), dir_); }
 
     fs::path write(const char* name, const std::string& text) {
         fs::path p = dir_ / name;
@@ -242,6 +213,102 @@ TEST_F(CalcProgram, ImpossibleElementsStopWithTheImpactMessage) {
         EXPECT_EQ(r.exitCode, 4) << c.name;
         EXPECT_EQ(r.err, c.message) << c.name;
     }
+}
+
+// The x and y after the text `key` followed by "[" (a point of the views).
+std::pair<double, double> pointAfter(const std::string& json, const std::string& key) {
+    const std::size_t at = json.find(key + "[");
+    if (at == std::string::npos) return {std::nan(""), std::nan("")};
+    std::size_t used = 0;
+    const double x = std::stod(json.substr(at + key.size() + 1), &used);
+    return {x, std::stod(json.substr(at + key.size() + 2 + used))};
+}
+
+// At --at = --start the Earth has not turned, so the prime meridian's marker
+// is (0, 0, 6378) tilted: on pic3D at (150.5, 150.5 + 6378 sin T x 150.5 /
+// 45000), on the zoom view at (98.5, 98.5 + 6378 sin T x 98.5 / 10000). The
+// landmark (137 E, 35 N) lies behind the globe's disc unless the north pole
+// is tipped far enough toward the viewer.
+TEST_F(CalcProgram, ViewsGiveThePointsOfThe3DViews) {
+    const std::string at = "2026/08/21 21:00:00";
+    struct Case { const char* tilt; double sinT; bool landmarkHidden; };
+    const Case cases[] = {{"30", 0.5, true}, {"0", 0, true}, {"-90", -1, true}, {"90", 1, false}};
+    for (const Case& c : cases) {
+        RunResult r = run({"--tle", tle_, "--sat", "ISS", "--at", at, "--tilt", c.tilt, "--views"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::size_t views = r.out.find(",\"views\":{\"pic3D\":{\"0\":");
+        ASSERT_NE(views, std::string::npos) << c.tilt;
+        const auto [x3, y3] = pointAfter(r.out, "\"pic3D\":{\"0\":");
+        EXPECT_DOUBLE_EQ(x3, 150.5) << c.tilt;
+        EXPECT_NEAR(y3, 150.5 + 6378 * c.sinT * 150.5 / 45000, 1e-9) << c.tilt;
+        const auto [xz, yz] = pointAfter(r.out, "\"pic3DZoom\":{\"0\":");
+        EXPECT_DOUBLE_EQ(xz, 98.5) << c.tilt;
+        EXPECT_NEAR(yz, 98.5 + 6378 * c.sinT * 98.5 / 10000, 1e-9) << c.tilt;
+        EXPECT_EQ(r.out.find("\"6\":null") != std::string::npos, c.landmarkHidden) << c.tilt;
+        for (const char* key : {"\"1\":", "\"7\":", "\"8\":", "\"zoomDots\":{\"1\":", "\"range3D\":{\"1\":[",
+                                "\"SunDirection\":["}) {
+            EXPECT_NE(r.out.find(key, views), std::string::npos) << c.tilt << " " << key;
+        }
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+    }
+
+    RunResult plain = run({"--tle", tle_, "--sat", "ISS", "--at", at});
+    ASSERT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(plain.out.find("\"views\""), std::string::npos) << "only on request";
+    EXPECT_EQ(run({"--tle", tle_, "--sat", "ISS", "--at", at, "--views", "--csv"}).exitCode, 2);
+}
+
+// HIMAWARI-8 (catalogue number 40267) hangs over 140.7 E, so from the
+// landmark (137 E, 35 N) it stands low in the south of the 237-pixel sky
+// chart, and seen from it the Earth's disc is 6378 x 98.5 / 42164 = 14.9 px.
+TEST_F(CalcProgram, ViewsGiveTheSkyChartAndTheViewFromASatellite) {
+    const std::vector<std::string> base = {"--tle", tle_, "--sat", "ISS", "--sat", "40267", "--at",
+                                           "2026/08/21 21:00:00", "--views"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(args);
+    };
+
+    RunResult sky = with({});
+    ASSERT_EQ(sky.exitCode, 0) << sky.err;
+    const std::size_t chart = sky.out.find(",\"sky\":{\"1\":");
+    ASSERT_NE(chart, std::string::npos);
+    const auto [hx, hy] = pointAfter(sky.out.substr(chart), "\"2\":");
+    EXPECT_NEAR(hx, 118.5, 30) << "near the meridian";
+    EXPECT_GT(hy, 118.5 + 50) << "low in the south";
+    EXPECT_LE(std::hypot(hx - 118.5, hy - 118.5), 118.5) << "on the chart";
+    EXPECT_EQ(sky.out.find("\"satView\""), std::string::npos) << "only with --viewpoint";
+
+    RunResult fromHimawari = with({"--viewpoint", "2"});
+    ASSERT_EQ(fromHimawari.exitCode, 0) << fromHimawari.err;
+    const std::size_t sat = fromHimawari.out.find(",\"satView\":{\"viewpoint\":2,\"SatViewScale\":");
+    ASSERT_NE(sat, std::string::npos);
+    const std::string view = fromHimawari.out.substr(sat);
+    EXPECT_NEAR(numberAfter(view, "SatViewScale"), 14.9, 0.05);
+    EXPECT_EQ(pointAfter(view, "\"2\":"), std::make_pair(98.5, 98.5)) << "the viewpoint at the centre";
+    EXPECT_NE(view.find("\"markers\":{\"0\":"), std::string::npos);
+    for (const char* key : {"\"1\":", "\"6\":[", "\"7\":", "\"8\":", "\"lblSatLL\":\"緯度：",
+                            "\"lblSatAV\":\"高度：357"}) {
+        EXPECT_NE(view.find(key), std::string::npos) << key;
+    }
+    EXPECT_EQ(view.find("\"3\":"), std::string::npos) << "only the tracked slots";
+
+    RunResult fromIss = with({"--viewpoint", "1"});
+    ASSERT_EQ(fromIss.exitCode, 0);
+    EXPECT_NEAR(numberAfter(fromIss.out, "SatViewScale"), 6378 * 98.5 / (6378 + 420), 1.5);
+
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } refused[] = {
+        {"not a tracked slot", {"--viewpoint", "3"}},
+        {"slot 0 is the Earth", {"--viewpoint", "0"}},
+        {"not a number", {"--viewpoint", "x"}},
+    };
+    for (const auto& c : refused) EXPECT_EQ(with(c.args).exitCode, 2) << c.name;
+    EXPECT_EQ(run({"--tle", tle_, "--sat", "ISS", "--at", "2026/08/21 21:00:00", "--viewpoint", "1"}).exitCode, 2)
+        << "--viewpoint without --views";
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST_F(SatViewState, SurfaceMarkersShowOnTheNearSideAndOnTheLimbOnly) {
         state.LandmarkLat = c.lat;
         state.LandmarkLon = c.lon;
         const SatelliteViewLayout layout = layOutSatelliteView(state, 1);
-        EXPECT_TRUE(layout.placed[kLandmarkMarker]) << c.name;
-        const auto& got = layout.centres[kLandmarkMarker];
+        EXPECT_TRUE(layout.placed[kLandmark3D]) << c.name;
+        const auto& got = layout.centres[kLandmark3D];
         ASSERT_EQ(got.has_value(), c.centre.has_value()) << c.name;
         if (!got) continue;
         EXPECT_NEAR(got->x, c.centre->x, 1e-9) << c.name;
@@ -138,9 +138,9 @@ TEST_F(SatViewState, TheFixedSurfacePointsComeFromTheirOwnCoordinates) {
         int marker;
         double east;  // longitude east of the viewpoint
     } cases[] = {
-        {"equator and prime meridian", kPrimeMeridianMarker, 0},
-        {"vernal equinox", kEquinoxMarker, -20},
-        {"subsolar point", kSubsolarMarker, 30},
+        {"equator and prime meridian", kPrimeMeridian3D, 0},
+        {"vernal equinox", kEquinox3D, -20},
+        {"subsolar point", kSubsolar3D, 30},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(layout.centres[c.marker]) << c.name;
@@ -257,7 +257,7 @@ TEST_F(SatViewState, LabelsGiveTheViewpointsPositionAltitudeAndSpeed) {
 // 7 x 7 markers; the shipped globe mesh.
 struct SatViewPicture : SatViewState {
     Surface picSatView{197, 197};
-    SatViewMarkers shaSV = addSlotMarkers(picSatView, "shaSV", 7);
+    View3DMarkers shaSV = addSlotMarkers(picSatView, "shaSV", 7);
     static constexpr QRgb kBack = 0xFFC0FFC0;
 
     void SetUp() override {

@@ -26,6 +26,8 @@ struct CalcOptions {
     std::optional<int> steps;                // simulated updates
     int stepMinutes = 1;
     OutputFormat format = OutputFormat::Json;
+    bool views = false;                      // add what the 3D views show
+    std::optional<int> viewpoint;            // --views: the view from this slot too
     std::optional<std::string> outFile;      // CSV only
 };
 

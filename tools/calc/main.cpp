@@ -18,12 +18,14 @@
 #include "catalog/CatalogListText.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/CatalogMessages.h"
+#include "catalog/LoadDefaults.h"
 #include "catalog/SatelliteSearch.h"
 #include "elements/TableFile.h"
 #include "orbit/UpdateCycle.h"
 #include "platform/TextFile.h"
 #include "timecal/JulianDate.h"
 #include "tracking/TrackingSetup.h"
+#include "view3d/SatelliteView.h"
 
 namespace velmora::calc {
 namespace {
@@ -118,6 +120,10 @@ int run(const CalcOptions& o) {
         return kFileRejected;
     }
     if (o.list) return listCatalog(*state);
+    // The pictures' centres and scales, as after a load in the windows and
+    // (the satellite view's) at tracking start.
+    finishCatalogLoad(*state);
+    state->SatViewCenter = kSatViewPictureSize / 2;
 
     std::vector<int> entries;
     for (const std::string& key : o.satelliteKeys) {
@@ -146,13 +152,20 @@ int run(const CalcOptions& o) {
     int status = kDone;
     const int updates = o.steps.value_or(1);
     for (int u = 0; u < updates && status == kDone; ++u) {
+        ViewRecorder views(*state);
         std::optional<SlotFailure> failure =
-            computeCycle(*state, simulation ? RunMode::Simulation : RunMode::Real, atInstant);
+            computeCycle(*state, simulation ? RunMode::Simulation : RunMode::Real, atInstant, views);
         if (failure) {
             std::cerr << failure->message << '\n';
             status = kImpact;
         } else if (csv) {
             csv->writeTable(*state);
+        } else if (o.views) {
+            // The view from a satellite is drawn after the cycle, as the
+            // windows draw it at the end of every timer update.
+            std::optional<SatelliteViewLayout> satView;
+            if (o.viewpoint) satView = layOutSatelliteView(*state, *o.viewpoint);
+            std::cout << updateJson(*state, views, satView) << '\n';
         } else {
             std::cout << updateJson(*state) << '\n';
         }
