@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "elements/ElementTable.h"
+#include "elements/ElementTableCommands.h"
 #include "map/MapMarkers.h"
 #include "tracking/TrackingSetup.h"
 #include "tracking/WindowUpdate.h"
@@ -52,7 +53,9 @@ TrackingController::TrackingController(TrackingLinks links)
       satelliteView_(std::make_unique<SatelliteViewController>(links_.state, links_.services, links_.frmParameter,
                                                                links_.frmSatView)),
       landmarkView_(std::make_unique<LandmarkViewController>(links_.state, links_.services, links_.frmParameter,
-                                                             links_.frm3DZoom, links_.frmView)) {
+                                                             links_.frm3DZoom, links_.frmView)),
+      elementTable_(std::make_unique<ElementTableCommands>(links_.state, links_.services, links_.frmOrbitE,
+                                                           links_.frmTrace, links_.frm3DZoom)) {
     FrmParameter& panel = links_.frmParameter;
     FrmTrace& trace = links_.frmTrace;
     connect(panel.cmdStart, &QPushButton::clicked, this, &TrackingController::start);
@@ -78,6 +81,8 @@ TrackingController::TrackingController(TrackingLinks links)
     // nobody sees and the control panel would stay locked.
     trace.onFrameClose = [this] { close(); };
 }
+
+TrackingController::~TrackingController() = default;
 
 RunMode TrackingController::runMode() const {
     return links_.frmParameter.optMode[1]->isChecked() ? RunMode::Simulation : RunMode::Real;
@@ -148,6 +153,7 @@ bool TrackingController::drawCycle(bool timerUpdate) {
     in.timerRunning = timerUpdate;
     in.clockNow = readClock();
     in.folder = QDir::currentPath();
+    in.slotDone = [this](int slot) { elementTable_->OrbitEedit(slot); };
     const OrbitPictures pictures{
         trace.picMap->surface(), trace.shaMap,
         {trace.pic3D->surface(), trace.sha3D, trace.linR, zoom.pic3DZoom->surface(), zoom.sha3Z,
@@ -242,10 +248,10 @@ void TrackingController::close() {
 void TrackingController::closeTrackingWindows() {
     FrmTrace& trace = links_.frmTrace;
     Frm3DZoom& zoom = links_.frm3DZoom;
-    FrmOrbitE& table = links_.frmOrbitE;
-    for (QWidget* window : std::initializer_list<QWidget*>{&trace, &zoom, &table}) window->close();
+    for (QWidget* window : std::initializer_list<QWidget*>{&trace, &zoom}) window->close();
     landmarkView_->unload();
     satelliteView_->unload();
+    elementTable_->unload();
 
     trace.cmdStop->setText(QStringLiteral("stop"));
     trace.lblSIT->hide();
@@ -260,9 +266,6 @@ void TrackingController::closeTrackingWindows() {
     hideAll(trace.linR);
     hideAll(zoom.sha3Z);
     hideAll(zoom.linR);
-
-    table.lblDT[1]->setText(QStringLiteral("yyyy/mm/dd hh:mm:ss"));
-    for (QLineEdit* box : table.txtItem) box->clear();
 }
 
 void TrackingController::mapKey(const QString& typed) {

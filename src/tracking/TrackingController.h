@@ -26,6 +26,7 @@ class Frm3DZoom;
 class FrmSatView;
 class FrmView;
 class FrmOrbitE;
+class ElementTableCommands;
 
 // What the controller works with, handed over by the application.
 struct TrackingLinks {
@@ -49,6 +50,7 @@ class TrackingController : public QObject {
     Q_OBJECT
 public:
     explicit TrackingController(TrackingLinks links);
+    ~TrackingController() override;
 
     // The clock and the beep; tests put their own in.
     std::function<std::chrono::system_clock::time_point()> readClock = [] {
@@ -86,6 +88,8 @@ private:
     TrackingLinks links_;
     std::unique_ptr<SatelliteViewController> satelliteView_;
     std::unique_ptr<LandmarkViewController> landmarkView_;
+    // The orbit element window, which every cycle refreshes.
+    std::unique_ptr<ElementTableCommands> elementTable_;
 };
 
 }  // namespace velmora

@@ -4,7 +4,6 @@
 // readouts.
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QScrollBar>
 
 #include <chrono>
