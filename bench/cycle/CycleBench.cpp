@@ -1,14 +1,15 @@
 // One update of the orbit windows (windowUpdate: OrbitDraw with the map and
-// the 3D views, then the range shells) for the first five satellites of the
-// preset element file, with the pictures composed as a repaint would; the
-// full update in the simple model and in the accurate one (SGP4), which
-// starts near the preset elements' epochs so that every satellite stays
-// computable for the whole run.
+// the 3D views, then the range shells, then the view from a satellite) for
+// the first five satellites of the preset element file, with the sky chart's
+// redraw and the pictures composed as a repaint would; the full update in the
+// simple model and in the accurate one (SGP4), which starts near the preset
+// elements' epochs so that every satellite stays computable for the whole run.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -23,7 +24,9 @@
 #include "tracking/TrackingSetup.h"
 #include "tracking/WindowUpdate.h"
 #include "ui/Controls.h"
+#include "skyview/SkyView.h"
 #include "view3d/Range3D.h"
+#include "view3d/SatelliteViewDrawing.h"
 #include "view3d/Wframe.h"
 
 namespace velmora {
@@ -41,6 +44,12 @@ struct TrackingRun {
     View3DMarkers sha3Z = addSlotMarkers(pic3DZoom, "sha3Z", 7);
     View3DLines linRZoom = addSlotLines(pic3DZoom, "linR");
     OrbitPictures all{picMap, shaMap, {pic3D, sha3D, linR3D, pic3DZoom, sha3Z, linRZoom}};
+    Surface picSatView{197, 197};
+    View3DMarkers shaSV = addSlotMarkers(picSatView, "shaSV", 7);
+    Surface picView{237, 237};
+    Marker* shaView = picView.addMarker("shaView");
+    std::array<Marker*, kMaxTracked + 1> shaPlanets = skyMarkers();
+    SkyPicture sky{picView, *shaView, shaPlanets};
     std::chrono::system_clock::time_point clock = std::chrono::system_clock::now();
 
     explicit TrackingRun(RunMode mode, OrbitModel model = OrbitModel::Classic) {
@@ -59,8 +68,26 @@ struct TrackingRun {
         finishCatalogLoad(state);
         startTrackingState(state, {1, 2, 3, 4, 5}, {mode == RunMode::Simulation, true, 0}, clock);
         state.Model = model;
+        state.SatViewCenter = picSatView.width() / 2.0;
+        shaView->setShape(Marker::Shape::Ellipse);
+        shaView->setFilled(false);
+        shaView->setBorderWidth(2);
+        shaView->setWidth(picView.width());
+        shaView->setHeight(picView.height());
+        shaView->setVisible(true);
         writePicture(kDayMapFile, QColor(90, 120, 200));
         writePicture(kNightMapFile, QColor(10, 20, 60));
+    }
+
+    std::array<Marker*, kMaxTracked + 1> skyMarkers() {
+        std::array<Marker*, kMaxTracked + 1> markers{};
+        for (int i = 1; i <= kMaxTracked; ++i) {
+            markers[i] = picView.addMarker(QStringLiteral("shaPlanets(%1)").arg(i));
+            markers[i]->setShape(Marker::Shape::Ellipse);
+            markers[i]->setWidth(7);
+            markers[i]->setHeight(7);
+        }
+        return markers;
     }
 
     void writePicture(const char* name, const QColor& colour) {
@@ -81,14 +108,21 @@ struct TrackingRun {
         return windowUpdate(state, in, sunshineTicked, all);
     }
 
+    // The view from slot 1 at the end of the update.
+    void satelliteView() { benchmark::DoNotOptimize(drawSatelliteView(state, 1, picSatView, shaSV)); }
+
     void repaint() {
-        for (Surface* s : {&picMap, &pic3D, &pic3DZoom}) benchmark::DoNotOptimize(s->render().constBits());
+        for (Surface* s : {&picMap, &pic3D, &pic3DZoom, &picSatView, &picView}) {
+            benchmark::DoNotOptimize(s->render().constBits());
+        }
     }
 };
 
 // The whole update with every view: real mode (shading needs it), map with
 // visibility circles and the day-night line, pic3D, the zoom globe and its
-// range shells, and the repaint. Arguments: chkSunshine ticked; sgp4 1 the
+// range shells, the view from a satellite, and the repaint. The sky chart
+// redraws on its own timer once a second; it is counted in every update here,
+// so the figure is an upper bound. Arguments: chkSunshine ticked; sgp4 1 the
 // accurate model, 0 the simple one.
 void BM_FullCycle(benchmark::State& bench) {
     TrackingRun run(RunMode::Real, bench.range(1) == 1 ? OrbitModel::Sgp4 : OrbitModel::Classic);
@@ -99,6 +133,8 @@ void BM_FullCycle(benchmark::State& bench) {
             bench.SkipWithError(texts.failure->message.c_str());
             break;
         }
+        run.satelliteView();
+        benchmark::DoNotOptimize(drawSkyChart(run.state, run.sky));
         run.repaint();
     }
 }
@@ -119,6 +155,28 @@ void BM_ZoomGlobe(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_ZoomGlobe)->ArgName("shading")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The view from a satellite alone (its globe, markers and labels),
+// argument: shading.
+void BM_SatelliteView(benchmark::State& bench) {
+    TrackingRun run(RunMode::Real);
+    run.update(RunMode::Real, true, true);
+    run.state.SunShading = static_cast<int16_t>(bench.range(0));
+    for (auto _ : bench) run.satelliteView();
+}
+BENCHMARK(BM_SatelliteView)->ArgName("shading")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// One second's redraw of the sky chart above the landmark, composed for its
+// repaint.
+void BM_SkyRedraw(benchmark::State& bench) {
+    TrackingRun run(RunMode::Real);
+    run.update(RunMode::Real, true, true);
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(drawSkyChart(run.state, run.sky));
+        benchmark::DoNotOptimize(run.picView.render().constBits());
+    }
+}
+BENCHMARK(BM_SkyRedraw)->Unit(benchmark::kMicrosecond);
 
 // The five range shells.
 void BM_RangeShells(benchmark::State& bench) {

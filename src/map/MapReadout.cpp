@@ -6,16 +6,12 @@
 
 namespace velmora {
 
-namespace {
-
-std::string satelliteState(const TrackedBody& body) {
+std::string satelliteReadout(const TrackedBody& body) {
     return body.name + " (緯度: " + formatPattern(body.latitude, "#0.0") +
            " 経度: " + formatPattern(body.longitude, "##0.0") +
            " 高度: " + formatPattern(body.altitude, "#####0.0km") +
            " 速度: " + formatPattern(body.speed, "#0.0km/s)");
 }
-
-}  // namespace
 
 std::string markerReadout(const ProgramState& state, const ReadoutMarkers& markers, double x,
                           double y, const std::string& hint) {
@@ -24,7 +20,7 @@ std::string markerReadout(const ProgramState& state, const ReadoutMarkers& marke
     const int tracked = std::min<int>(state.TrackedCount, kMaxTracked);
     for (int k = 1; k <= tracked; ++k) {
         if (hit(k)) {
-            text = satelliteState(state.TrackSlot[k]);
+            text = satelliteReadout(state.TrackSlot[k]);
             break;
         }
     }

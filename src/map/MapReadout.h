@@ -19,6 +19,10 @@ inline constexpr int kSubsolarMarker = 8;
 
 using MapMarkerBoxes = std::array<MarkerBox, kMapMarkerCount>;
 
+// What a pointer readout says about a satellite: its name, latitude,
+// longitude, altitude and speed with their number patterns.
+std::string satelliteReadout(const TrackedBody& body);
+
 // A picture's nine markers as its readout sees them: the box, and whether
 // the marker may be hit at all.
 struct ReadoutMarker {

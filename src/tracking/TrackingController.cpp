@@ -10,14 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QToolTip>
 
 #include <algorithm>
 
 #include "elements/ElementTable.h"
 #include "elements/ElementTableCommands.h"
 #include "map/MapMarkers.h"
-#include "platform/Numbers.h"
 #include "tracking/TrackingSetup.h"
 #include "tracking/WindowUpdate.h"
 #include "ui/Controls.h"
@@ -26,8 +24,6 @@
 #include "ui/FrmParameter.h"
 #include "ui/FrmSatView.h"
 #include "ui/FrmTrace.h"
-#include "ui/FrmView.h"
-#include "ui/Palette.h"
 #include "view3d/View3DReadout.h"
 
 namespace velmora {
@@ -38,9 +34,6 @@ constexpr int kSimulationTickMs = 100;
 constexpr int kIntervalMs[3] = {5000, 10000, 30000};
 constexpr int kSimStepMin = 1;
 constexpr int kSimStepMax = 30;  // simulated minutes per tick
-constexpr int kLandmarkViewFirstTickMs = 2000;
-constexpr int kDaylightSkyColour = 15;  // white
-constexpr int kNightSkyColour = 8;      // grey
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -58,6 +51,10 @@ void hideAll(const std::array<LineControl*, N>& lines) {
 
 TrackingController::TrackingController(TrackingLinks links)
     : links_(std::move(links)),
+      satelliteView_(std::make_unique<SatelliteViewController>(links_.state, links_.services, links_.frmParameter,
+                                                               links_.frmSatView)),
+      landmarkView_(std::make_unique<LandmarkViewController>(links_.state, links_.services, links_.frmParameter,
+                                                             links_.frm3DZoom, links_.frmView)),
       elementTable_(std::make_unique<ElementTableCommands>(links_.state, links_.services, links_.frmOrbitE,
                                                            links_.frmTrace, links_.frm3DZoom)) {
     FrmParameter& panel = links_.frmParameter;
@@ -142,8 +139,8 @@ void TrackingController::start() {
     panel.fraMode->setEnabled(false);
     panel.cmdStart->setEnabled(false);
     state.SatViewCenter = links_.frmSatView.picSatView->surface().width() / 2.0;
-    if (panel.chkSView->isChecked()) openSatelliteView();
-    if (panel.chkView->isChecked()) openLandmarkView();
+    if (panel.chkSView->isChecked()) satelliteView_->open();
+    if (panel.chkView->isChecked()) landmarkView_->open();
     emit started();
 }
 
@@ -151,7 +148,8 @@ void TrackingController::tick() {
     HandlerGate::Scope scope(links_.services.handlers);
     if (!scope.entered()) return;
     if (runMode() == RunMode::Real) soundBeep();
-    drawCycle(true);
+    if (!drawCycle(true)) return;
+    if (links_.frmParameter.chkSView->isChecked()) satelliteView_->update();
 }
 
 bool TrackingController::drawCycle(bool timerUpdate) {
@@ -258,11 +256,9 @@ void TrackingController::close() {
 void TrackingController::closeTrackingWindows() {
     FrmTrace& trace = links_.frmTrace;
     Frm3DZoom& zoom = links_.frm3DZoom;
-    FrmSatView& satView = links_.frmSatView;
-    FrmView& view = links_.frmView;
-    for (QWidget* window : std::initializer_list<QWidget*>{&trace, &zoom, &view, &satView}) {
-        window->close();
-    }
+    for (QWidget* window : std::initializer_list<QWidget*>{&trace, &zoom}) window->close();
+    landmarkView_->unload();
+    satelliteView_->unload();
     elementTable_->unload();
 
     trace.cmdStop->setText(QStringLiteral("stop"));
@@ -278,18 +274,6 @@ void TrackingController::closeTrackingWindows() {
     hideAll(trace.linR);
     hideAll(zoom.sha3Z);
     hideAll(zoom.linR);
-
-    satView.picSatView->surface().clear();
-    hideAll(satView.shaSV);
-    for (QRadioButton* option : satView.optSat) {
-        // An exclusive option cannot be unset directly.
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
-
-    view.tmrView->stop();
-    view.picView->surface().clear();
 }
 
 void TrackingController::mapKey(const QString& typed) {
@@ -310,71 +294,17 @@ void TrackingController::rangeClicked() {
     links_.frmTrace.picMap->surface().clear();
 }
 
-namespace {
-
-// The tooltip follows the pointer while it moves over a picture, not only
-// when it comes to rest.
-void showPointerTip(PictureBox& picture, const QString& text, double x, double y) {
-    picture.setToolTip(text);
-    if (picture.isVisible()) {
-        const QPoint at(static_cast<int>(x) + PictureBox::kBorder, static_cast<int>(y) + PictureBox::kBorder);
-        QToolTip::showText(picture.mapToGlobal(at), text, &picture);
-    }
-}
-
-}  // namespace
-
 void TrackingController::mapPointer(double x, double y) {
-    showPointerTip(*links_.frmTrace.picMap, mapToolTip(links_.state, links_.frmTrace.shaMap, x, y), x, y);
+    links_.frmTrace.picMap->setPointerToolTip(x, y, mapToolTip(links_.state, links_.frmTrace.shaMap, x, y));
 }
 
 void TrackingController::pic3DPointer(double x, double y) {
-    showPointerTip(*links_.frmTrace.pic3D, pic3DToolTip(links_.state, links_.frmTrace.sha3D, x, y), x, y);
+    links_.frmTrace.pic3D->setPointerToolTip(x, y, pic3DToolTip(links_.state, links_.frmTrace.sha3D, x, y));
 }
 
 void TrackingController::zoomPointer(double x, double y) {
     Frm3DZoom& zoom = links_.frm3DZoom;
-    showPointerTip(*zoom.pic3DZoom, zoomToolTip(links_.state, zoom.sha3Z, x, y), x, y);
-}
-
-void TrackingController::openSatelliteView() {
-    const ProgramState& state = links_.state;
-    FrmSatView& window = links_.frmSatView;
-    for (int i = 1; i <= kMaxTracked; ++i) {
-        QRadioButton* option = window.optSat[static_cast<std::size_t>(i - 1)];
-        const bool tracked = i <= state.TrackedCount;
-        option->setVisible(tracked);
-        if (tracked) option->setToolTip(q(state.TrackSlot[i].name));
-    }
-    window.cmdClose->setToolTip(q(currentTimeText(state)));
-    window.show();
-}
-
-void TrackingController::openLandmarkView() {
-    const ProgramState& state = links_.state;
-    FrmView& window = links_.frmView;
-    const Frm3DZoom& zoom = links_.frm3DZoom;
-    for (std::size_t i = 1; i <= kMaxTracked; ++i) {
-        const Marker& from = *zoom.sha3Z[i];
-        Marker& planet = *window.shaPlanets[i];
-        planet.setHeight(from.height());
-        planet.setWidth(from.width());
-        planet.setBorderColor(from.borderColor());
-        planet.setFillColor(from.fillColor());
-        QLabel& label = *window.lblPlanets[i];
-        setTextColor(&label, from.fillColor());
-        label.setToolTip(q(state.TrackSlot[i].name));
-    }
-    const bool daylight = state.LandmarkDaylight != 0;
-    window.picView->surface().setBackColor(Palette::color(daylight ? kDaylightSkyColour : kNightSkyColour));
-    window.shaView->setBorderColor(Palette::color(daylight ? kNightSkyColour : kDaylightSkyColour));
-    window.cmdClose->setToolTip(QStringLiteral("経度:%1 緯度:%2 (%3)")
-                                    .arg(q(shortestDecimal(state.LandmarkLon)),
-                                         q(shortestDecimal(state.LandmarkLat)),
-                                         q(currentTimeText(state))));
-    window.show();
-    window.tmrView->setInterval(kLandmarkViewFirstTickMs);
-    window.tmrView->start();
+    zoom.pic3DZoom->setPointerToolTip(x, y, zoomToolTip(links_.state, zoom.sha3Z, x, y));
 }
 
 }  // namespace velmora

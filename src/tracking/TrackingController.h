@@ -13,7 +13,9 @@
 
 #include "app/ProgramState.h"
 #include "orbit/UpdateCycle.h"
+#include "tracking/LandmarkViewController.h"
 #include "tracking/OrbitDraw.h"
+#include "tracking/SatelliteViewController.h"
 #include "ui/PlatformServices.h"
 
 namespace velmora {
@@ -72,10 +74,8 @@ public:
     // model of every later update (the next tick while tracking runs).
     void setAccurate(bool on);
 
-    // Prepare and show the view from a satellite and the view from the
-    // landmark, as a tracking start does when their boxes are ticked.
-    void openSatelliteView();
-    void openLandmarkView();
+    SatelliteViewController& satelliteView() { return *satelliteView_; }
+    LandmarkViewController& landmarkView() { return *landmarkView_; }
 
 signals:
     // A tracking start has run its first update and shown its windows.
@@ -93,6 +93,8 @@ private:
     void closeTrackingWindows();
 
     TrackingLinks links_;
+    std::unique_ptr<SatelliteViewController> satelliteView_;
+    std::unique_ptr<LandmarkViewController> landmarkView_;
     // The orbit element window, which every cycle refreshes.
     std::unique_ptr<ElementTableCommands> elementTable_;
 };

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace velmora {
 
@@ -20,6 +21,17 @@ PictureBox::PictureBox(int outerWidth, int outerHeight, QWidget* parent)
 void PictureBox::placeChild(QWidget* child, int x, int y, int width, int height) {
     child->setParent(this);
     child->setGeometry(x + kBorder, y + kBorder, width, height);
+}
+
+void PictureBox::setPointerToolTip(double x, double y, const QString& text) {
+    setToolTip(text);
+    if (!isVisible()) return;
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    const QPoint at(static_cast<int>(x) + kBorder, static_cast<int>(y) + kBorder);
+    QToolTip::showText(mapToGlobal(at), text, this);
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {

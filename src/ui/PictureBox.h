@@ -21,6 +21,11 @@ public:
     // Places a control on the drawing area (coordinates of the drawing area).
     void placeChild(QWidget* child, int x, int y, int width, int height);
 
+    // A pointer readout: the tooltip becomes `text`, shown at once beside the
+    // pointer at (x, y) (drawing-area pixels) so that it follows the pointer
+    // while it moves; an empty text hides it.
+    void setPointerToolTip(double x, double y, const QString& text);
+
 signals:
     // Pointer position in drawing-area pixels.
     void pointerMoved(double x, double y);

@@ -170,18 +170,34 @@ void drawMarker(PixelWriter& out, const Marker& m) {
     const int iTo = std::min(w, out.width() - left);
     const int jFrom = std::max(0, -top);
     const int jTo = std::min(h, out.height() - top);
+    const auto interior = [&](int i, int j) {
+        return bw <= 0 || insideShape(m.shape(), i - bw, j - bw, w - 2 * bw, h - 2 * bw);
+    };
+    if (!m.isFilled()) {
+        // Every shape is convex, so a row's interior is one run: walk in
+        // from both ends to it and leave it alone (a large ring, such as a
+        // horizon, then costs its outline rather than its area).
+        for (int j = jFrom; j < jTo; ++j) {
+            int i = iFrom;
+            for (; i < iTo; ++i) {
+                if (!insideShape(m.shape(), i, j, w, h)) continue;
+                if (interior(i, j)) break;
+                out.put(left + i, top + j, border);
+            }
+            for (int k = iTo - 1; k > i; --k) {
+                if (!insideShape(m.shape(), k, j, w, h)) continue;
+                if (interior(k, j)) break;
+                out.put(left + k, top + j, border);
+            }
+        }
+        return;
+    }
     for (int j = jFrom; j < jTo; ++j) {
         for (int i = iFrom; i < iTo; ++i) {
             if (!insideShape(m.shape(), i, j, w, h)) {
                 continue;
             }
-            const bool interior =
-                bw <= 0 || insideShape(m.shape(), i - bw, j - bw, w - 2 * bw, h - 2 * bw);
-            if (!interior) {
-                out.put(left + i, top + j, border);
-            } else if (m.isFilled()) {
-                out.put(left + i, top + j, fill);
-            }
+            out.put(left + i, top + j, interior(i, j) ? fill : border);
         }
     }
 }

@@ -12,4 +12,8 @@ QString zoomToolTip(const ProgramState& state, const View3DMarkers& sha3Z, doubl
     return markerToolTip(state, sha3Z, x, y, kZoomHint, true);
 }
 
+QString satViewToolTip(const ProgramState& state, const View3DMarkers& shaSV, double x, double y) {
+    return markerToolTip(state, shaSV, x, y, {}, true);
+}
+
 }  // namespace velmora

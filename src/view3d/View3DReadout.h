@@ -1,6 +1,7 @@
-// The pointer readouts of the 3D view (pic3D) and the zoom view (pic3DZoom):
-// a satellite's state on its marker, a fixed marker's name (which wins), or
-// the picture's standing hint. Only shown markers are hit, edges included.
+// The pointer readouts of the 3D view (pic3D), the zoom view (pic3DZoom) and
+// the view from a satellite (picSatView): a satellite's state on its marker,
+// a fixed marker's name (which wins), or the picture's standing hint (none on
+// picSatView). Only shown markers are hit, edges included.
 #pragma once
 
 #include <QString>
@@ -15,5 +16,6 @@ inline constexpr const char* kZoomHint = "地表上の●は衛星の射影点�
 
 QString pic3DToolTip(const ProgramState& state, const View3DMarkers& sha3D, double x, double y);
 QString zoomToolTip(const ProgramState& state, const View3DMarkers& sha3Z, double x, double y);
+QString satViewToolTip(const ProgramState& state, const View3DMarkers& shaSV, double x, double y);
 
 }  // namespace velmora

@@ -421,5 +421,58 @@ TEST_F(CalcProgram, ViewsGiveThePointsOfThe3DViews) {
     EXPECT_EQ(run({"--tle", tle_, "--sat", "ISS", "--at", at, "--views", "--csv"}).exitCode, 2);
 }
 
+// HIMAWARI-8 (catalogue number 40267) hangs over 140.7 E, so from the
+// landmark (137 E, 35 N) it stands low in the south of the 237-pixel sky
+// chart, and seen from it the Earth's disc is 6378 x 98.5 / 42164 = 14.9 px.
+TEST_F(CalcProgram, ViewsGiveTheSkyChartAndTheViewFromASatellite) {
+    const std::vector<std::string> base = {"--tle", tle_, "--sat", "ISS", "--sat", "40267", "--at",
+                                           "2026/08/21 21:00:00", "--views"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(args);
+    };
+
+    RunResult sky = with({});
+    ASSERT_EQ(sky.exitCode, 0) << sky.err;
+    const std::size_t chart = sky.out.find(",\"sky\":{\"1\":");
+    ASSERT_NE(chart, std::string::npos);
+    const auto [hx, hy] = pointAfter(sky.out.substr(chart), "\"2\":");
+    EXPECT_NEAR(hx, 118.5, 30) << "near the meridian";
+    EXPECT_GT(hy, 118.5 + 50) << "low in the south";
+    EXPECT_LE(std::hypot(hx - 118.5, hy - 118.5), 118.5) << "on the chart";
+    EXPECT_EQ(sky.out.find("\"satView\""), std::string::npos) << "only with --viewpoint";
+
+    RunResult fromHimawari = with({"--viewpoint", "2"});
+    ASSERT_EQ(fromHimawari.exitCode, 0) << fromHimawari.err;
+    const std::size_t sat = fromHimawari.out.find(",\"satView\":{\"viewpoint\":2,\"SatViewScale\":");
+    ASSERT_NE(sat, std::string::npos);
+    const std::string view = fromHimawari.out.substr(sat);
+    EXPECT_NEAR(numberAfter(view, "SatViewScale"), 14.9, 0.05);
+    EXPECT_EQ(pointAfter(view, "\"2\":"), std::make_pair(98.5, 98.5)) << "the viewpoint at the centre";
+    EXPECT_NE(view.find("\"markers\":{\"0\":"), std::string::npos);
+    for (const char* key : {"\"1\":", "\"6\":[", "\"7\":", "\"8\":", "\"lblSatLL\":\"緯度：",
+                            "\"lblSatAV\":\"高度：357"}) {
+        EXPECT_NE(view.find(key), std::string::npos) << key;
+    }
+    EXPECT_EQ(view.find("\"3\":"), std::string::npos) << "only the tracked slots";
+
+    RunResult fromIss = with({"--viewpoint", "1"});
+    ASSERT_EQ(fromIss.exitCode, 0);
+    EXPECT_NEAR(numberAfter(fromIss.out, "SatViewScale"), 6378 * 98.5 / (6378 + 420), 1.5);
+
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } refused[] = {
+        {"not a tracked slot", {"--viewpoint", "3"}},
+        {"slot 0 is the Earth", {"--viewpoint", "0"}},
+        {"not a number", {"--viewpoint", "x"}},
+    };
+    for (const auto& c : refused) EXPECT_EQ(with(c.args).exitCode, 2) << c.name;
+    EXPECT_EQ(run({"--tle", tle_, "--sat", "ISS", "--at", "2026/08/21 21:00:00", "--viewpoint", "1"}).exitCode, 2)
+        << "--viewpoint without --views";
+}
+
 }  // namespace
 }  // namespace velmora

@@ -119,6 +119,9 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             if (!m) return fail("--step-min must be whole minutes in 1.." + std::to_string(kMaxStepMinutes));
             o.stepMinutes = *m;
             haveStepMin = true;
+        } else if (a == "--viewpoint") {
+            o.viewpoint = wholeNumber(v, 1, kMaxSatellites);
+            if (!o.viewpoint) return fail("--viewpoint must be a tracked slot, 1.." + std::to_string(kMaxSatellites));
         } else if (a == "--out") {
             o.outFile = v;
         } else if (a == "--model") {
@@ -150,6 +153,7 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
     if (haveCsv) o.format = OutputFormat::Csv;
     if (o.outFile && !haveCsv) return fail("--out goes with --csv");
     if (o.views && haveCsv) return fail("--views goes with --json, not --csv");
+    if (o.viewpoint && !o.views) return fail("--viewpoint goes with --views");
     if (o.list) {
         if (!o.satelliteKeys.empty() || haveAt || o.passes) return fail("--list takes no --sat, --at or --passes");
         return {o, {}};
@@ -167,6 +171,9 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
         return fail("at most five satellites (--sat) can be tracked");
     }
     if (!haveAt) return fail("--at \"YYYY/MM/DD hh:mm:ss\" is required");
+    if (o.viewpoint && *o.viewpoint > static_cast<int>(o.satelliteKeys.size())) {
+        return fail("--viewpoint " + std::to_string(*o.viewpoint) + " is not a tracked slot (one per --sat)");
+    }
     if (haveStepMin && !o.steps) return fail("--step-min goes with --steps");
     return {o, {}};
 }
@@ -179,7 +186,7 @@ usage:
   velmora-calc --tle FILE --sat KEY [--sat KEY ...] --at "YYYY/MM/DD hh:mm:ss"
                [--start "YYYY/MM/DD hh:mm:ss"] [--landmark LON,LAT] [--tilt DEG]
                [--steps N --step-min M] [--model classic|sgp4]
-               [--json [--views] | --csv [--out FILE]]
+               [--json [--views [--viewpoint K]] | --csv [--out FILE]]
   velmora-calc --tle FILE --sat KEY [--sat KEY ...] --at "YYYY/MM/DD hh:mm:ss"
                --passes [--days N] [--min-elev DEG] [--landmark LON,LAT] [--json]
 
@@ -203,7 +210,7 @@ usage:
                     osculating elements)
   --json            one JSON object per update (default): time, Earth and Sun,
                     every slot's fields and the landmark's view of each satellite
-  --views           add to each JSON object "views", what the 3D views show,
+  --views           add to each JSON object "views", what the pictures show,
                     computed as the windows compute it (picture pixels before
                     any rounding; null where a marker is hidden):
                       "pic3D", "pic3DZoom": {"0": [x, y] | null, ...} the
@@ -215,6 +222,14 @@ usage:
                       "range3D": {"1": [[x, y], ...], ...} every dot of each
                         slot's range shell on the zoom view, in order
                       "SunDirection": [X, Y, Z] km, the 3D view frame
+                      "sky": {"1": [x, y] | null, ...} the centre of each
+                        tracked satellite's marker on the sky chart above the
+                        landmark (null below the horizon)
+                      "satView" (with --viewpoint): the view from slot K,
+                        {"viewpoint": K, "SatViewScale": s, "markers":
+                        {"0": [x, y] | null, ...}, "lblSatLL": "...",
+                        "lblSatAV": "..."}, markers numbered as in pic3D
+  --viewpoint K     with --views: the view from tracked slot K (1..5)
   --csv             the orbit element table file as the save button writes it
                     (CP932, CR LF), one table per update
   --out FILE        write the CSV to FILE instead of standard output

@@ -29,6 +29,7 @@ struct CalcOptions {
     int stepMinutes = 1;
     OutputFormat format = OutputFormat::Json;
     bool views = false;                      // add what the 3D views show
+    std::optional<int> viewpoint;            // --views: the view from this slot too
     std::optional<std::string> outFile;      // CSV only
     OrbitModel model = OrbitModel::Classic;
     // Passes over the landmark from `at` on, instead of updates; a table

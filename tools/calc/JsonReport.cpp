@@ -3,6 +3,7 @@
 #include "JsonText.h"
 #include "elements/ElementTable.h"
 #include "orbit/Azimuth.h"
+#include "skyview/SkyChart.h"
 
 namespace velmora::calc {
 
@@ -112,7 +113,29 @@ std::string markerCentres(const ProgramState& state, const ViewRecorder& views, 
     return o.close();
 }
 
-std::string viewsJson(const ProgramState& state, const ViewRecorder& views) {
+std::string skyJson(const ProgramState& state) {
+    const SkyCentres centres = skyChartCentres(state, kSkyChartSize, kSkyChartSize);
+    ObjectWriter o;
+    for (int k = 1; k <= state.TrackedCount; ++k) o.field(std::to_string(k).c_str(), pointOrNull(centres[k]));
+    return o.close();
+}
+
+std::string satViewJson(const ProgramState& state, const SatelliteViewLayout& layout) {
+    ObjectWriter markers;
+    for (int m = 0; m < kView3DMarkerCount; ++m) {
+        if (layout.placed[m]) markers.field(std::to_string(m).c_str(), pointOrNull(layout.centres[m]));
+    }
+    ObjectWriter o;
+    o.field("viewpoint", std::to_string(state.ViewpointSlot));
+    o.field("SatViewScale", number(state.SatViewScale));
+    o.field("markers", markers.close());
+    o.field("lblSatLL", quoted(layout.latLon));
+    o.field("lblSatAV", quoted(layout.altSpeed));
+    return o.close();
+}
+
+std::string viewsJson(const ProgramState& state, const ViewRecorder& views,
+                      const std::optional<SatelliteViewLayout>& satView) {
     ObjectWriter dots, shells;
     for (int k = 1; k <= state.TrackedCount; ++k) {
         const auto& plot = views.slots[k];
@@ -131,6 +154,8 @@ std::string viewsJson(const ProgramState& state, const ViewRecorder& views) {
     o.field("range3D", shells.close());
     o.field("SunDirection", "[" + number(state.SunDirection[1]) + "," + number(state.SunDirection[2]) +
                                 "," + number(state.SunDirection[3]) + "]");
+    o.field("sky", skyJson(state));
+    if (satView) o.field("satView", satViewJson(state, *satView));
     return o.close();
 }
 
@@ -150,10 +175,11 @@ std::string updateJson(const ProgramState& state) {
     return o.close();
 }
 
-std::string updateJson(const ProgramState& state, const ViewRecorder& views) {
+std::string updateJson(const ProgramState& state, const ViewRecorder& views,
+                       const std::optional<SatelliteViewLayout>& satView) {
     ObjectWriter o;
     updateFields(o, state);
-    o.field("views", viewsJson(state, views));
+    o.field("views", viewsJson(state, views, satView));
     return o.close();
 }
 

@@ -9,6 +9,7 @@
 #include "app/ProgramState.h"
 #include "orbit/UpdateCycle.h"
 #include "view3d/PlotGeometry.h"
+#include "view3d/SatelliteView.h"
 
 namespace velmora::calc {
 
@@ -36,7 +37,10 @@ private:
 
 // updateJson with a last field "views": the marker centres of pic3D and
 // pic3DZoom (null when hidden), the zoom globe's surface dots, the range
-// shell dots and SunDirection.
-std::string updateJson(const ProgramState& state, const ViewRecorder& views);
+// shell dots, SunDirection, the markers of the sky chart above the landmark
+// and, given `satView` (the layout of the view from a satellite after the
+// cycle, as ViewpointSlot and SatViewScale now stand), that view.
+std::string updateJson(const ProgramState& state, const ViewRecorder& views,
+                       const std::optional<SatelliteViewLayout>& satView);
 
 }  // namespace velmora::calc

@@ -28,6 +28,7 @@
 #include "platform/TextFile.h"
 #include "timecal/JulianDate.h"
 #include "tracking/TrackingSetup.h"
+#include "view3d/SatelliteView.h"
 
 namespace velmora::calc {
 namespace {
@@ -145,8 +146,10 @@ int run(const CalcOptions& o) {
         return kFileRejected;
     }
     if (o.list) return listCatalog(*state);
-    // The pictures' centres and scales, as after a load in the windows.
+    // The pictures' centres and scales, as after a load in the windows and
+    // (the satellite view's) at tracking start.
     finishCatalogLoad(*state);
+    state->SatViewCenter = kSatViewPictureSize / 2;
 
     std::vector<int> entries;
     for (const std::string& key : o.satelliteKeys) {
@@ -186,7 +189,11 @@ int run(const CalcOptions& o) {
         } else if (csv) {
             csv->writeTable(*state);
         } else if (o.views) {
-            std::cout << updateJson(*state, views) << '\n';
+            // The view from a satellite is drawn after the cycle, as the
+            // windows draw it at the end of every timer update.
+            std::optional<SatelliteViewLayout> satView;
+            if (o.viewpoint) satView = layOutSatelliteView(*state, *o.viewpoint);
+            std::cout << updateJson(*state, views, satView) << '\n';
         } else {
             std::cout << updateJson(*state) << '\n';
         }
