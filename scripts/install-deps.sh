@@ -1,10 +1,13 @@
 #!/bin/sh
-# Installs the Debian 12 packages VELMORA needs to build, run and test.
+# Installs the Debian 12 packages VELMORA needs to build, run and test
+# (clang and its runtime for the fuzz targets; Xvfb, xdotool, ImageMagick and
+# Python for the end-to-end run on a real X server).
 # Run as root; packages already present are left alone.
 set -eu
 
 PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev \
-libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic xdg-utils tzdata"
+libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic xdg-utils tzdata \
+clang libclang-rt-14-dev xvfb x11-utils xdotool imagemagick python3"
 
 missing=""
 for p in $PACKAGES; do
