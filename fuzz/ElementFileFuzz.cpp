@@ -1,16 +1,24 @@
 // The element-file loader on arbitrary bytes, through all three sources: the
 // input is the preset file and the complete file, and, split at its first
 // form feed, the two TARNIX files that the loader merges (without a form feed
-// the second TARNIX file is missing).
+// the second TARNIX file is missing). Whatever the loader accepts is then
+// tracked (up to five sets) for one update cycle, as the start button and
+// velmora-calc do: no element values may break the computation.
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "FuzzFiles.h"
+#include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/TleRecord.h"
 #include "catalog/Utf8Columns.h"
+#include "orbit/UpdateCycle.h"
+#include "tracking/TrackingSetup.h"
 
 namespace {
 
@@ -32,15 +40,41 @@ void checkOutcome(const ProgramState& state, const CatalogLoadResult& result) {
     }
 }
 
+// One cycle of the loaded sets at a fixed moment. A set may fail (the
+// program then stops with the impact message); a cycle that passes must
+// leave every tracked satellite somewhere on the globe's grid of degrees.
+void trackLoadedSets(ProgramState& state) {
+    std::vector<int> entries;
+    for (int k = 1; k <= std::min<int>(state.CatalogCount, kMaxTracked); ++k) entries.push_back(k);
+    const auto moment = std::chrono::sys_days{std::chrono::year{2026} / 8 / 21} + std::chrono::hours{12};
+    state.LandmarkLon = 137;
+    state.LandmarkLat = 35;
+    state.TiltAngle = 30;
+    startTrackingState(state, entries, {false, false, -1}, moment);
+    if (computeCycle(state, RunMode::Real, moment)) return;
+    for (int k = 1; k <= state.TrackedCount; ++k) {
+        const TrackedBody& s = state.TrackSlot[static_cast<std::size_t>(k)];
+        if (!(s.latitude >= -90 && s.latitude <= 90 && s.longitude >= -180 && s.longitude <= 180)) {
+            fuzz::fail("a tracked satellite off the globe's grid after a passing cycle");
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static auto state = std::make_unique<ProgramState>();
+    static auto state = [] {
+        auto fresh = std::make_unique<ProgramState>();
+        setConstants(*fresh);
+        return fresh;
+    }();
     const std::string_view input = fuzz::bytesOf(data, size);
     const auto& folder = fuzz::scratchFolder();
 
     fuzz::writeScratchFile(kPresetFileName, input);
-    checkOutcome(*state, loadCatalog(*state, ElementSource::Preset, folder));
+    const CatalogLoadResult preset = loadCatalog(*state, ElementSource::Preset, folder);
+    checkOutcome(*state, preset);
+    if (preset.ok) trackLoadedSets(*state);
 
     fuzz::writeScratchFile(kCompleteFileName, input);
     checkOutcome(*state, loadCatalog(*state, ElementSource::Complete, folder));

@@ -27,6 +27,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 mkdir -p build-fuzz/findings
 failed=""
 for target in build-fuzz/fuzz/fuzz_*; do
+  [ -f "$target" ] && [ -x "$target" ] || continue
   name="$(basename "$target")"
   # A working corpus outside the tree: new inputs do not land in the repository.
   corpus="build-fuzz/corpus/$name"

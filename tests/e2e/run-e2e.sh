@@ -1,8 +1,9 @@
 #!/bin/sh
 # The program as a user runs it, on a real X server (Xvfb), driven by xdotool:
 # logo, the update-check messages, the preset element file, ISS and
-# HIMAWARI-9 ticked, simulation mode, start; 30 s of running; a screenshot
-# whose pixels must show each satellite's colour where velmora-calc puts it;
+# HIMAWARI-9 ticked, simulation mode, start; 30 s of running; screenshots
+# whose pixels must show each satellite's colour where velmora-calc puts it
+# on the map, in the 3D view and in the zoom view (check_screen.py);
 # then stop, close and quit, and the program must end with status 0.
 #
 # Usage: tests/e2e/run-e2e.sh [BUILD_DIR]   (default: build)
@@ -98,6 +99,12 @@ zoom="$(window 'VELMORA \(3D zoom\)' 10)" || fail "the zoom window did not appea
 sleep 30
 import -window root "$work/screen.png"
 cp "$work/screen.png" "$build/e2e-screen.png"
+# The zoom view is redrawn every update; more shots in case the ISS was
+# behind the globe in the first.
+for n in 1 2 3 4 5; do
+  sleep 0.4
+  import -window root "$work/zoom$n.png"
+done
 
 # Where the program placed its windows, for the checker.
 geometry() {
@@ -123,6 +130,6 @@ program_pid=""
 # start time and moves one minute per tick.
 "$build/bin/velmora-calc" --tle "$work/bin/TLE.txt" --sat 25544 --sat 41836 --start "$start_time" \
   --at "$start_time" --steps 120 --step-min 1 >"$work/places.jsonl" || fail "velmora-calc failed"
-python3 "$here/check_screen.py" "$work/screen.png" "$work/places.jsonl" $trace_at $zoom_at ||
+python3 "$here/check_screen.py" "$work/places.jsonl" $trace_at $zoom_at "$work/screen.png" "$work"/zoom?.png ||
   fail "the screen does not show the satellites where they are (screen: $build/e2e-screen.png)"
 echo "e2e: passed"

@@ -201,6 +201,30 @@ TEST(OmmCsvTest, SixDigitRowsBecomeTleSetsFieldByField) {
     EXPECT_NEAR(state->Catalog[2].eccentricity, 0.5, 1e-15);
 }
 
+TEST(OmmCsvTest, LineBreaksInANameStayInsideTheSet) {
+    // A name is one line of the element file: a line break inside it would
+    // cut the set in two and the loader would refuse the whole file.
+    const std::string row = ",2026-150B,2026-08-21T12:00:00,15.05,.0001,53.05,123.45,90.12,270.56,0,U,270123,999,1,0,0,0\r\n";
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"carriage return", "CR\rINSIDE"},
+        {"quoted carriage return", "\"QUOTED\rCR\""},
+        {"quoted line feed", "\"QUOTED\nLF\""},
+        {"quoted CR LF", "\"QUOTED\r\nCRLF\""},
+    };
+    for (const auto& [name, field] : cases) {
+        const OmmConversion conversion = convertOmmCsv(std::string(kOmmHeader) + field + row);
+        ASSERT_TRUE(conversion.ok) << name;
+        for (const TleSet& set : conversion.sets) {
+            EXPECT_EQ(set.name.find_first_of("\r\n"), std::string::npos) << name;
+        }
+        if (conversion.sets.empty()) continue;
+        auto state = std::make_unique<ProgramState>();
+        const CatalogLoadResult load = loadCatalogBytes(*state, elementFileBytes(conversion.sets));
+        EXPECT_TRUE(load.ok) << name << ": " << load.message;
+        EXPECT_EQ(state->CatalogCount, static_cast<int>(conversion.sets.size())) << name;
+    }
+}
+
 TEST(OmmCsvTest, DataThatIsNotOmmCsvIsRefused) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"empty", ""},

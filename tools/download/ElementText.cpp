@@ -24,8 +24,10 @@ bool checksumMatches(std::string_view line) {
 
 std::string loaderSafeName(std::string_view raw) {
     std::string name(raw);
-    std::replace(name.begin(), name.end(), ',', ' ');
-    std::replace(name.begin(), name.end(), '"', ' ');
+    // A line break would also end the name's line and cut the set in two.
+    for (char& c : name) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') c = ' ';
+    }
     if (characterCount(name) > kMaxNameLength) {
         while (!name.empty() && name.back() == ' ') name.pop_back();
         if (characterCount(name) > kMaxNameLength) name = std::string(characterColumns(name, 1, kMaxNameLength));
