@@ -27,7 +27,7 @@ bool checksumMatches(std::string_view line);
 
 // A satellite name the loader reads back whole: the characters that end a
 // field for its reader (comma, double quote, carriage return, line feed)
-// become blanks, and a name longer
+// become blanks, bytes that are not UTF-8 become '?', and a name longer
 // than the loader takes loses its trailing blanks and then its excess.
 std::string loaderSafeName(std::string_view raw);
 
