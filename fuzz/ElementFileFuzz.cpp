@@ -1,9 +1,10 @@
-// The element-file loader on arbitrary bytes, through all three sources: the
-// input is the preset file and the complete file, and, split at its first
-// form feed, the two TARNIX files that the loader merges (without a form feed
-// the second TARNIX file is missing). Whatever the loader accepts is then
-// tracked (up to five sets) for one update cycle, as the start button and
-// velmora-calc do: no element values may break the computation.
+// The element-file loader on arbitrary bytes, through all three sources. The
+// first byte picks the source (its value modulo 3: preset, complete, TARNIX);
+// the rest is the file, or for TARNIX, split at its first form feed, the two
+// files that the loader merges (without a form feed the second is missing).
+// A preset file the loader accepts is then tracked (up to five sets) for one
+// update cycle, as the start button and velmora-calc do: no element values
+// may break the computation.
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -68,24 +69,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         setConstants(*fresh);
         return fresh;
     }();
-    const std::string_view input = fuzz::bytesOf(data, size);
+    if (size == 0) return 0;
+    // The first byte picks the source, so that each input costs one load.
+    const std::string_view input = fuzz::bytesOf(data + 1, size - 1);
     const auto& folder = fuzz::scratchFolder();
-
-    fuzz::writeScratchFile(kPresetFileName, input);
-    const CatalogLoadResult preset = loadCatalog(*state, ElementSource::Preset, folder);
-    checkOutcome(*state, preset);
-    if (preset.ok) trackLoadedSets(*state);
-
-    fuzz::writeScratchFile(kCompleteFileName, input);
-    checkOutcome(*state, loadCatalog(*state, ElementSource::Complete, folder));
-
-    const std::size_t split = input.find('\f');
-    fuzz::writeScratchFile(kTarnixFirstFileName, input.substr(0, split));
-    if (split == std::string_view::npos) {
-        std::filesystem::remove(folder / kTarnixSecondFileName);
-    } else {
-        fuzz::writeScratchFile(kTarnixSecondFileName, input.substr(split + 1));
+    switch (data[0] % 3) {
+        case 0: {
+            fuzz::writeScratchFile(kPresetFileName, input);
+            const CatalogLoadResult preset = loadCatalog(*state, ElementSource::Preset, folder);
+            checkOutcome(*state, preset);
+            if (preset.ok) trackLoadedSets(*state);
+            break;
+        }
+        case 1:
+            fuzz::writeScratchFile(kCompleteFileName, input);
+            checkOutcome(*state, loadCatalog(*state, ElementSource::Complete, folder));
+            break;
+        default: {
+            const std::size_t split = input.find('\f');
+            fuzz::writeScratchFile(kTarnixFirstFileName, input.substr(0, split));
+            if (split == std::string_view::npos) {
+                std::filesystem::remove(folder / kTarnixSecondFileName);
+            } else {
+                fuzz::writeScratchFile(kTarnixSecondFileName, input.substr(split + 1));
+            }
+            checkOutcome(*state, loadCatalog(*state, ElementSource::Tarnix, folder));
+            break;
+        }
     }
-    checkOutcome(*state, loadCatalog(*state, ElementSource::Tarnix, folder));
     return 0;
 }

@@ -13,7 +13,8 @@ zoom window. SCREEN.png is checked whole:
   wherever the globe does not hide them.
 The zoom view changes every update, so SCREEN.png and the MORE shots taken
 right after it are checked together: the ISS's marker (slot 1's colour) must
-show in at least one of them, and always on the ISS's orbit.
+stand on the ISS's orbit in at least one of them (the globe hides it for
+part of each revolution).
 """
 import json
 import subprocess
@@ -159,27 +160,26 @@ def main(argv):
         visible = [(t, b[k]) for t, b in first_hour if not hidden_by_globe(b[k])]
         check_track(failures, f"3D view, {name} trace", visible, pixel, on_view3d, SLOT_COLOURS[k])
 
-    # Zoom view: the ISS's radius line runs from the centre to the ISS, whose
-    # marker sits at its far end; that end must lie on the ISS's orbit. (Other
-    # red on the zoom view, the subsolar marker, does not reach the centre.)
+    # Zoom view: the ISS's marker, a filled dot (unlike the one-pixel radius
+    # lines and range shells), must stand on the ISS's orbit in the shots
+    # where the globe does not hide it. The subsolar marker is the other red
+    # dot, so one dot on the orbit is enough.
     orbit = [on_zoom(b[1]) for _, b in bodies[:100]]  # more than one revolution
     left, top = (int(v) for v in on_zoom({"view3dX": -ZOOM_REACH_KM, "view3dY": ZOOM_REACH_KM}))
-    cx, cy = on_zoom({"view3dX": 0, "view3dY": 0})
-    shown = 0
+    on_orbit = 0
     for shot in screens:
         shot_pixel = read_screen(shot)
         red = {(x, y) for x in range(left, left + ZOOM_SIZE) for y in range(top, top + ZOOM_SIZE)
                if shot_pixel(x, y) == SLOT_COLOURS[1]}
-        for part in connected_parts(red):
-            if min((x - cx) ** 2 + (y - cy) ** 2 for x, y in part) > 2 ** 2:
-                continue
-            shown += 1
-            far = max(part, key=lambda p: (p[0] - cx) ** 2 + (p[1] - cy) ** 2)
-            off = distance_to_polyline(far[0], far[1], orbit)
-            if off > 6:
-                failures.append(f"zoom view ({shot}): the ISS's line ends at {far}, {off:.1f} px off its orbit")
-    if shown == 0:
-        failures.append("zoom view: no ISS radius line in any shot")
+        # Inside a dot most neighbours are red (another satellite's line may
+        # cross it); along a line or where lines meet, at most four.
+        inside = {(x, y) for x, y in red
+                  if sum((x + dx, y + dy) in red for dx in (-1, 0, 1) for dy in (-1, 0, 1)) - 1 >= 5}
+        centres = [(sum(x for x, _ in d) / len(d), sum(y for _, y in d) / len(d)) for d in connected_parts(inside)]
+        if any(distance_to_polyline(x, y, orbit) <= 2 for x, y in centres):
+            on_orbit += 1
+    if on_orbit == 0:
+        failures.append(f"zoom view: no ISS marker on the ISS's orbit in any of {len(screens)} shots")
 
     for f in failures:
         print("check_screen:", f, file=sys.stderr)

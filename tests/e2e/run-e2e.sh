@@ -99,10 +99,11 @@ zoom="$(window 'VELMORA \(3D zoom\)' 10)" || fail "the zoom window did not appea
 sleep 30
 import -window root "$work/screen.png"
 cp "$work/screen.png" "$build/e2e-screen.png"
-# The zoom view is redrawn every update; more shots in case the ISS was
-# behind the globe in the first.
-for n in 1 2 3 4 5; do
-  sleep 0.4
+# The zoom view is redrawn every update, and the globe hides the ISS for
+# part of each revolution: more shots over most of a revolution (about 6 s
+# of one simulated minute per tick).
+for n in 01 02 03 04 05 06 07 08 09 10 11 12; do
+  sleep 0.5
   import -window root "$work/zoom$n.png"
 done
 
@@ -130,6 +131,10 @@ program_pid=""
 # start time and moves one minute per tick.
 "$build/bin/velmora-calc" --tle "$work/bin/TLE.txt" --sat 25544 --sat 41836 --start "$start_time" \
   --at "$start_time" --steps 120 --step-min 1 >"$work/places.jsonl" || fail "velmora-calc failed"
-python3 "$here/check_screen.py" "$work/places.jsonl" $trace_at $zoom_at "$work/screen.png" "$work"/zoom?.png ||
-  fail "the screen does not show the satellites where they are (screen: $build/e2e-screen.png)"
+if ! python3 "$here/check_screen.py" "$work/places.jsonl" $trace_at $zoom_at "$work/screen.png" "$work"/zoom??.png; then
+  rm -rf "$build/e2e-failure" && mkdir "$build/e2e-failure"
+  cp "$work/places.jsonl" "$work"/*.png "$build/e2e-failure/"
+  echo "$trace_at $zoom_at" >"$build/e2e-failure/windows.txt"
+  fail "the screen does not show the satellites where they are (shots and places: $build/e2e-failure/)"
+fi
 echo "e2e: passed"
