@@ -7,7 +7,7 @@ set -eu
 
 PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic xdg-utils tzdata \
-libcurl4-openssl-dev ca-certificates \
+libcurl4-openssl-dev ca-certificates libssl-dev \
 clang libclang-rt-14-dev xvfb x11-utils xdotool imagemagick python3"
 
 missing=""
