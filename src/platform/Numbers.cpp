@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -35,6 +36,38 @@ std::size_t numberPrefixLength(const std::string& s) {
     return i;
 }
 
+// Whether a number text (sign, digits, point, exponent) that lies outside the
+// range of doubles is too large rather than too small: its first significant
+// digit stands left of the decimal point once the exponent is applied. Such a
+// text is beyond 1e308 or below 1e-323, so the side is never in doubt.
+bool beyondLargest(const std::string& s) {
+    std::size_t i = (s[0] == '-') ? 1 : 0;
+    long long order = 0;  // position of the first significant digit
+    bool significant = false;
+    bool fraction = false;
+    for (; i < s.size() && (isDigit(s[i]) || s[i] == '.'); ++i) {
+        if (s[i] == '.') {
+            fraction = true;
+        } else if (!fraction) {
+            if (significant || s[i] != '0') { significant = true; ++order; }
+        } else if (!significant) {
+            if (s[i] != '0') significant = true; else --order;
+        }
+    }
+    if (!significant) return false;
+    long long exponent = 0;
+    if (i < s.size()) {  // the exponent marker
+        ++i;
+        const bool negative = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        for (; i < s.size() && isDigit(s[i]); ++i) {
+            exponent = std::min(exponent * 10 + (s[i] - '0'), 1000000LL);  // far beyond either end
+        }
+        if (negative) exponent = -exponent;
+    }
+    return order + exponent > 0;
+}
+
 double parsePrefix(std::string s, std::size_t length) {
     s.resize(length);
     for (char& c : s) {
@@ -43,10 +76,12 @@ double parsePrefix(std::string s, std::size_t length) {
     if (!s.empty() && s[0] == '+') s.erase(0, 1);
     double value = 0;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        return (s[0] == '-') ? -HUGE_VAL : HUGE_VAL;
-    }
     (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        const bool negative = s[0] == '-';
+        if (beyondLargest(s)) return negative ? -HUGE_VAL : HUGE_VAL;
+        return negative ? -0.0 : 0.0;
+    }
     return value;
 }
 
@@ -106,9 +141,10 @@ std::string formatPattern(double value, std::string_view pattern) {
     std::size_t minInteger =
         firstRequired == std::string_view::npos ? 0 : integerPlaces.size() - firstRequired;
 
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(value));
-    std::string digits(buffer);
+    // As long as the pattern asks for: the largest double has 309 digits
+    // before the point, and a pattern may ask for any number after it.
+    std::string digits(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", decimals, std::fabs(value))), '\0');
+    std::snprintf(digits.data(), digits.size() + 1, "%.*f", decimals, std::fabs(value));
     std::size_t dot = digits.find('.');
     std::string integerDigits = digits.substr(0, dot);
     std::string fractionDigits = dot == std::string::npos ? std::string{} : digits.substr(dot + 1);

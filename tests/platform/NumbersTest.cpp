@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/Numbers.h"
 
@@ -33,6 +34,29 @@ TEST(ReadNumber, LenientRule) {
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(readNumber(c.text), c.expected) << c.name;
+    }
+}
+
+TEST(ReadNumber, BeyondTheRangeOfDoubles) {
+    // Too large reads as infinity with its sign; too small for the smallest
+    // double is zero, not infinity; the smallest doubles themselves are kept.
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::string hundredZeros(100, '0');
+    struct Case { const char* name; std::string text; double expected; };
+    const Case cases[] = {
+        {"huge exponent", "1e400", inf},
+        {"huge negative", "-1e400", -inf},
+        {"many integer digits", "9" + hundredZeros + hundredZeros + hundredZeros + hundredZeros, inf},
+        {"tiny exponent", "1e-400", 0},
+        {"tiny negative", "-2.5D-999", 0},
+        {"tiny by leading zeros", "0." + hundredZeros + hundredZeros + hundredZeros + hundredZeros + "1", 0},
+        {"tiny mantissa, huge exponent digits", "0.0000001e-99999999999999999999", 0},
+        {"large mantissa, tiny exponent", "123456e-330", 0},
+        {"small mantissa, large exponent", "0.000001e310", 1e304},
+        {"subnormal kept", "4e-320", 4e-320},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readNumber(c.text), c.expected) << c.name;
     }
 }
 
@@ -78,6 +102,29 @@ TEST(FormatPattern, DigitPlaceholders) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatPattern(c.value, c.pattern), c.expected) << c.value << " with " << c.pattern;
+    }
+}
+
+TEST(FormatPattern, EveryDecimalThePatternAsksFor) {
+    // Patterns are free text: a long one must not lose digits of a large value.
+    struct Case { const char* name; double value; int decimals; int integerDigits; };
+    const Case cases[] = {
+        {"largest double, 100 decimals", 1.7976931348623157e308, 100, 309},
+        {"1e300, 120 decimals", 1e300, 120, 301},
+        {"one half, 600 decimals", 0.5, 600, 1},
+    };
+    for (const auto& c : cases) {
+        const std::string pattern = "[0." + std::string(static_cast<std::size_t>(c.decimals), '0') + "]";
+        const std::string text = formatPattern(c.value, pattern);
+        ASSERT_GE(text.size(), 2u) << c.name;
+        EXPECT_EQ(text.front(), '[') << c.name;
+        EXPECT_EQ(text.back(), ']') << c.name;
+        const std::string number = text.substr(1, text.size() - 2);
+        const std::size_t point = number.find('.');
+        ASSERT_NE(point, std::string::npos) << c.name;
+        EXPECT_EQ(static_cast<int>(point), c.integerDigits) << c.name;
+        EXPECT_EQ(static_cast<int>(number.size() - point - 1), c.decimals) << c.name;
+        EXPECT_EQ(readNumber(number), c.value) << c.name;
     }
 }
 

@@ -235,11 +235,25 @@ TEST_F(CalcProgram, ImpossibleElementsStopWithTheImpactMessage) {
         {"below the surface", "LOW", "地球に衝突しました。対象衛星(2)の軌道要素が不正です。\n"},
         {"no mean motion", "STOPPED", "地球に衝突しました。対象衛星(2)の軌道要素が不正です。\n"},
     };
+    // The first update already fails, so every output form has nothing to
+    // write; an empty table on standard output is still a written output.
+    struct Output { const char* name; std::vector<std::string> args; };
+    const Output outputs[] = {
+        {"json", {}},
+        {"csv to standard output", {"--csv"}},
+        {"csv to a file", {"--csv", "--out", (dir_ / "table.csv").string()}},
+        {"simulated csv to standard output", {"--csv", "--steps", "3", "--step-min", "1"}},
+    };
     for (const auto& c : cases) {
-        RunResult r = run({"--tle", file.string(), "--sat", "GOOD", "--sat", c.second, "--at",
-                           "2026/08/21 21:00:00"});
-        EXPECT_EQ(r.exitCode, 4) << c.name;
-        EXPECT_EQ(r.err, c.message) << c.name;
+        for (const auto& o : outputs) {
+            std::vector<std::string> args{"--tle", file.string(), "--sat", "GOOD", "--sat", c.second,
+                                          "--at", "2026/08/21 21:00:00"};
+            args.insert(args.end(), o.args.begin(), o.args.end());
+            RunResult r = run(args);
+            EXPECT_EQ(r.exitCode, 4) << c.name << ", " << o.name;
+            EXPECT_EQ(r.err, c.message) << c.name << ", " << o.name;
+            EXPECT_EQ(r.out, "") << c.name << ", " << o.name;
+        }
     }
 }
 

@@ -201,6 +201,57 @@ TEST(OmmCsvTest, SixDigitRowsBecomeTleSetsFieldByField) {
     EXPECT_NEAR(state->Catalog[2].eccentricity, 0.5, 1e-15);
 }
 
+TEST(OmmCsvTest, LineBreaksInANameStayInsideTheSet) {
+    // A name is one line of the element file: a line break inside it would
+    // cut the set in two and the loader would refuse the whole file.
+    const std::string row = ",2026-150B,2026-08-21T12:00:00,15.05,.0001,53.05,123.45,90.12,270.56,0,U,270123,999,1,0,0,0\r\n";
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"carriage return", "CR\rINSIDE"},
+        {"quoted carriage return", "\"QUOTED\rCR\""},
+        {"quoted line feed", "\"QUOTED\nLF\""},
+        {"quoted CR LF", "\"QUOTED\r\nCRLF\""},
+    };
+    for (const auto& [name, field] : cases) {
+        const OmmConversion conversion = convertOmmCsv(std::string(kOmmHeader) + field + row);
+        ASSERT_TRUE(conversion.ok) << name;
+        for (const TleSet& set : conversion.sets) {
+            EXPECT_EQ(set.name.find_first_of("\r\n"), std::string::npos) << name;
+        }
+        if (conversion.sets.empty()) continue;
+        auto state = std::make_unique<ProgramState>();
+        const CatalogLoadResult load = loadCatalogBytes(*state, elementFileBytes(conversion.sets));
+        EXPECT_TRUE(load.ok) << name << ": " << load.message;
+        EXPECT_EQ(state->CatalogCount, static_cast<int>(conversion.sets.size())) << name;
+    }
+}
+
+TEST(OmmCsvTest, NamesThatAreNotUtf8LoadWithQuestionMarks) {
+    // The element file is written in CP932, and the loader counts a name's
+    // characters after reading it back. A byte that is not UTF-8 must become
+    // one character there too, or the name is counted wrong and may be too
+    // long for the loader.
+    const std::string row = ",2026-150B,2026-08-21T12:00:00,15.05,.0001,53.05,123.45,90.12,270.56,0,U,270123,999,1,0,0,0\r\n";
+    struct Case { const char* name; std::string field; std::string expected; };
+    const std::vector<Case> cases = {
+        {"stray continuation bytes", "AB\xB1\xB2\xB3\xB4\xB5\xB6\xB7\xB8\xB9\xBA\xBB\xBC\xBD\xBE\xBF\xB1\xB2\xB3\xB4\xB5\xB6\xB7",
+         "AB??????????????????????"},
+        {"sequence cut short", "CUT \xE3\x81 END", "CUT ? END"},
+        {"overlong slash", "OVER\xC0\xAFLONG", "OVER??LONG"},
+        {"surrogate", "SUR\xED\xA0\x80ROGATE", "SUR???ROGATE"},
+        {"valid Japanese stays", "ひまわり", "ひまわり"},
+    };
+    for (const auto& c : cases) {
+        const OmmConversion conversion = convertOmmCsv(std::string(kOmmHeader) + c.field + row);
+        ASSERT_TRUE(conversion.ok) << c.name;
+        ASSERT_EQ(conversion.sets.size(), 1u) << c.name;
+        EXPECT_EQ(conversion.sets[0].name, c.expected) << c.name;
+        auto state = std::make_unique<ProgramState>();
+        const CatalogLoadResult load = loadCatalogBytes(*state, elementFileBytes(conversion.sets));
+        ASSERT_TRUE(load.ok) << c.name << ": " << load.message;
+        EXPECT_EQ(state->Catalog[1].name, c.expected) << c.name;
+    }
+}
+
 TEST(OmmCsvTest, DataThatIsNotOmmCsvIsRefused) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"empty", ""},

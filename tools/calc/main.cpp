@@ -97,8 +97,12 @@ public:
     void finish() {
         writer_->close();
         if (!temporary_) return;
+        // Copied block by block: streaming an empty file with operator<<
+        // would mark standard output as failed although nothing went wrong.
         std::ifstream in(path_, std::ios::binary);
-        std::cout << in.rdbuf();
+        char block[8192];
+        while (in.read(block, sizeof block) || in.gcount() > 0) std::cout.write(block, in.gcount());
+        if (in.bad()) throw FileError(errnum::PathFileAccess);
         std::cout.flush();
     }
 

@@ -26,7 +26,8 @@ int tleChecksum(std::string_view line);
 bool checksumMatches(std::string_view line);
 
 // A satellite name the loader reads back whole: the characters that end a
-// field for its reader (comma, double quote) become blanks, and a name longer
+// field for its reader (comma, double quote, carriage return, line feed)
+// become blanks, bytes that are not UTF-8 become '?', and a name longer
 // than the loader takes loses its trailing blanks and then its excess.
 std::string loaderSafeName(std::string_view raw);
 

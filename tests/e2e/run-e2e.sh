@@ -1,0 +1,140 @@
+#!/bin/sh
+# The program as a user runs it, on a real X server (Xvfb), driven by xdotool:
+# logo, the update-check messages, the preset element file, ISS and
+# HIMAWARI-9 ticked, simulation mode, start; 30 s of running; screenshots
+# whose pixels must show each satellite's colour where velmora-calc puts it
+# on the map, in the 3D view and in the zoom view (check_screen.py);
+# then stop, close and quit, and the program must end with status 0.
+#
+# Usage: tests/e2e/run-e2e.sh [BUILD_DIR]   (default: build)
+# E2E_DISPLAY=N uses display :N instead of the first free one.
+set -eu
+cd "$(dirname "$0")/../.."
+build="${1:-build}"
+here="tests/e2e"
+
+for tool in Xvfb xdotool import python3; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "e2e: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+done
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e-XXXXXX")"
+xvfb_pid=""
+program_pid=""
+finish() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+
+# A private copy of the program's folder: the run writes nothing into the build.
+mkdir "$work/bin"
+cp -r "$build/bin/." "$work/bin/"
+
+# Xvfb picks a free display number itself and writes it to fd 3, unless
+# E2E_DISPLAY names one (on a machine shared with other X servers).
+if [ -n "${E2E_DISPLAY:-}" ]; then
+  Xvfb ":$E2E_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 50); do xdpyinfo -display ":$E2E_DISPLAY" >/dev/null 2>&1 && break; sleep 0.1; done
+  echo "$E2E_DISPLAY" >"$work/display"
+else
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+fi
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "e2e: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+unset QT_QPA_PLATFORM
+
+fail() {
+  echo "e2e: $*" >&2
+  import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" "$build/e2e-failure.png" &&
+    echo "e2e: screen at the failure: $build/e2e-failure.png" >&2
+  exit 1
+}
+
+# The visible window with exactly this title, waiting up to $2 seconds.
+window() {
+  for _ in $(seq $(( $2 * 10 ))); do
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)" || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+click() {  # window x y (window coordinates)
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.3
+}
+
+(cd "$work/bin" && exec ./velmora) >"$work/velmora.log" 2>&1 &
+program_pid=$!
+
+# Logo (10 s), then the update check's messages (no manifest on this
+# machine), each confirmed with Enter, until the element choice shows.
+choice=""
+for _ in $(seq 60); do
+  choice="$(window 'VELMORA \(TLE\)' 1)" && break
+  if box="$(window information 1)"; then
+    xdotool windowfocus --sync "$box" key Return
+  fi
+done
+[ -n "$choice" ] || fail "the element choice did not appear"
+xdotool windowfocus --sync "$choice" key Return  # the preset file
+
+panel="$(window VELMORA 10)" || fail "the control panel did not appear"
+# List rows are 17 px from the top of the list (at 16,32): ISS row 0, HIMAWARI-9 row 2.
+click "$panel" 30 40
+click "$panel" 30 73
+click "$panel" 140 200  # simulation
+click "$panel" 50 290   # visibility circles off, so the tracks stay on the map
+start_time="$(TZ=Asia/Tokyo date '+%Y/%m/%d %H:%M:%S')"
+click "$panel" 175 532  # start
+
+trace="$(window 'VELMORA \(orbit\)' 10)" || fail "the orbit window did not appear"
+zoom="$(window 'VELMORA \(3D zoom\)' 10)" || fail "the zoom window did not appear"
+sleep 30
+import -window root "$work/screen.png"
+cp "$work/screen.png" "$build/e2e-screen.png"
+# The zoom view is redrawn every update, and the globe hides the ISS for
+# part of each revolution: more shots over most of a revolution (about 6 s
+# of one simulated minute per tick).
+for n in 01 02 03 04 05 06 07 08 09 10 11 12; do
+  sleep 0.5
+  import -window root "$work/zoom$n.png"
+done
+
+# Where the program placed its windows, for the checker.
+geometry() {
+  xdotool getwindowgeometry --shell "$1" | sed -n 's/^[XY]=//p' | tr '\n' ' '
+}
+trace_at="$(geometry "$trace")"
+zoom_at="$(geometry "$zoom")"
+
+click "$trace" 488 612  # stop
+click "$trace" 568 612  # close
+click "$panel" 172 564  # quit
+status=0
+for _ in $(seq 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after quit"; fi
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || { cat "$work/velmora.log" >&2; fail "the program ended with status $status"; }
+
+# The satellites' places from the calculator: the simulation starts at the
+# start time and moves one minute per tick.
+"$build/bin/velmora-calc" --tle "$work/bin/TLE.txt" --sat 25544 --sat 41836 --start "$start_time" \
+  --at "$start_time" --steps 120 --step-min 1 >"$work/places.jsonl" || fail "velmora-calc failed"
+if ! python3 "$here/check_screen.py" "$work/places.jsonl" $trace_at $zoom_at "$work/screen.png" "$work"/zoom??.png; then
+  rm -rf "$build/e2e-failure" && mkdir "$build/e2e-failure"
+  cp "$work/places.jsonl" "$work"/*.png "$build/e2e-failure/"
+  echo "$trace_at $zoom_at" >"$build/e2e-failure/windows.txt"
+  fail "the screen does not show the satellites where they are (shots and places: $build/e2e-failure/)"
+fi
+echo "e2e: passed"
