@@ -1,10 +1,12 @@
 #!/bin/sh
-# Installs the Debian 12 packages VELMORA needs to build, run and test.
+# Installs the Debian 12 packages VELMORA needs to build, run and test, and
+# any further packages named as arguments (scripts/package.sh adds its own).
 # Run as root; packages already present are left alone.
 set -eu
 
 PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev \
-libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic xdg-utils tzdata"
+libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic xdg-utils tzdata \
+xvfb desktop-file-utils appstream $*"
 
 missing=""
 for p in $PACKAGES; do
