@@ -151,4 +151,17 @@ CatalogLoadResult loadCatalogFile(ProgramState& state, const std::filesystem::pa
     return result;
 }
 
+CatalogLoadResult loadCatalogBytes(ProgramState& state, const std::string& bytes) {
+    clearCatalog(state);
+    TextReader reader = TextReader::fromBytes(bytes);
+    CatalogLoadResult result;
+    try {
+        result = readElementSets(reader, state);
+    } catch (const FileError& e) {
+        result = failure(errorOccurredMessage(e.number()), e.number());
+    }
+    if (!result.ok) clearCatalog(state);
+    return result;
+}
+
 }  // namespace velmora

@@ -39,6 +39,10 @@ CatalogLoadResult loadCatalog(ProgramState& state, ElementSource source,
 // preset source (for the command-line tools).
 CatalogLoadResult loadCatalogFile(ProgramState& state, const std::filesystem::path& file);
 
+// Reads element-file bytes (CP932) with the same rules and messages, for
+// checking data before it is written as a file.
+CatalogLoadResult loadCatalogBytes(ProgramState& state, const std::string& bytes);
+
 // Empties entries 1..capacity and sets CatalogCount to 0.
 void clearCatalog(ProgramState& state);
 

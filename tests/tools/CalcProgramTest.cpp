@@ -4,9 +4,6 @@
 // and JST = UT + 9 h for the Julian dates.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -16,20 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "RunProgram.h"
 #include "platform/TextFile.h"
-
-extern char** environ;
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using testing::RunResult;
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -47,28 +39,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // Runs the calculator with `args`, no shell involved.
-    RunResult run(std::vector<std::string> args) {
-        const fs::path outPath = dir_ / "stdout", errPath = dir_ / "stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        args.insert(args.begin(), VELMORA_CALC_PATH);
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        RunResult r;
-        if (posix_spawn(&pid, VELMORA_CALC_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        r.out = readBytes(outPath);
-        r.err = readBytes(errPath);
-        return r;
-    }
+    RunResult run(std::vector<std::string> args) { return testing::runProgram(VELMORA_CALC_PATH, std::move(args), dir_); }
 
     fs::path write(const char* name, const std::string& text) {
         fs::path p = dir_ / name;

@@ -1,0 +1,355 @@
+// The readers of what the download tools receive, as pure functions of bytes:
+// the element check, the OMM CSV converter, the sources file, the release
+// text, the cache entry, and the preset refresh and manifest they write.
+// Expected TLE lines of the OMM cases were worked out column by column from
+// the TLE layout (checksums: digit sum of columns 1-68, '-' counting 1).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AtomicFile.h"
+#include "DownloadCache.h"
+#include "ElementCheck.h"
+#include "ElementTextFixture.h"
+#include "Manifest.h"
+#include "OmmCsv.h"
+#include "PresetRefresh.h"
+#include "Sources.h"
+#include "app/ProgramState.h"
+#include "catalog/CatalogLoader.h"
+#include "platform/TextFile.h"
+
+namespace velmora::download {
+namespace {
+
+using testing::catalogueText;
+using testing::elementSetText;
+using testing::withBadChecksum;
+
+// Two sets of the shipped preset file, as published.
+constexpr const char* kIssLine1 = "1 25544U 98067A   26233.53315667  .00008864  00000+0  16558-3 0  9995";
+constexpr const char* kIssLine2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581884";
+constexpr const char* kHimawariLine1 = "1 40267U 14060A   26233.22492538 -.00000279  00000+0  00000+0 0  9998";
+
+TEST(TleChecksum, PublishedLinesCarryTheirChecksum) {
+    for (const char* line : {kIssLine1, kIssLine2, kHimawariLine1}) {
+        EXPECT_EQ(tleChecksum(line), line[68] - '0') << line;
+        EXPECT_TRUE(checksumMatches(line)) << line;
+        std::string altered = line;
+        altered[3] = altered[3] == '9' ? '8' : static_cast<char>(altered[3] + 1);
+        EXPECT_FALSE(checksumMatches(altered)) << altered;
+    }
+    // The minus sign counts one: dropping it changes the sum.
+    std::string unsigned1 = kHimawariLine1;
+    unsigned1[33] = ' ';
+    EXPECT_EQ(tleChecksum(unsigned1), (tleChecksum(kHimawariLine1) + 9) % 10);
+    EXPECT_FALSE(checksumMatches(std::string(kIssLine1).substr(0, 68)));
+}
+
+struct CheckCase {
+    const char* name;
+    std::string bytes;
+    bool ok;
+    std::size_t sets;
+    int dropped;
+};
+
+TEST(ElementCheckTest, AcceptsElementDataAndRejectsWhatIsNot) {
+    const std::string good = catalogueText(200);
+    std::string crlf;
+    for (char c : good) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string twoBad = withBadChecksum(withBadChecksum(good, 10, 1), 150, 2);
+    const std::string threeBad = withBadChecksum(twoBad, 60, 2);
+    std::string mismatched = good;
+    mismatched.replace(mismatched.find("\n2 10005") + 3, 5, "10006");
+    const std::vector<CheckCase> cases = {
+        {"good", good, true, 200, 0},
+        {"CR LF line ends", crlf, true, 200, 0},
+        {"blank lines after the data", good + "\n\n  \n", true, 200, 0},
+        {"2 of 200 with bad checksums (1%)", twoBad, true, 198, 2},
+        {"3 of 200 with bad checksums", threeBad, false, 0, 3},
+        {"lines of two satellites in one set", mismatched, true, 199, 1},
+        {"empty", "", false, 0, 0},
+        {"an HTML page", "<!DOCTYPE html>\n<html><body>\n<p>Service unavailable</p>\n</body></html>\n", false, 0, 1},
+        {"the server's plain-text refusal",
+         "GP data has not updated since your last successful download of GROUP=active.\n", false, 0, 0},
+        {"cut off inside line 2", good.substr(0, good.size() - 30), false, 0, 0},
+        {"cut off after a name line", good + "SAT 99999\n", false, 0, 0},
+        {"cut off after line 1", good + elementSetText("SAT 99999", 99999).substr(0, 95), false, 0, 0},
+    };
+    for (const CheckCase& c : cases) {
+        const ElementCheck check = checkElementData(c.bytes);
+        EXPECT_EQ(check.ok, c.ok) << c.name << ": " << check.problem;
+        EXPECT_EQ(check.sets.size(), c.sets) << c.name;
+        if (c.ok || c.dropped > 0) {
+            EXPECT_EQ(check.dropped, c.dropped) << c.name;
+        }
+        EXPECT_EQ(check.problem.empty(), c.ok) << c.name;
+    }
+}
+
+TEST(ElementCheckTest, KeepsSetsInOrderWithNamesTheLoaderReadsWhole) {
+    const std::string text = elementSetText("ISS (ZARYA)", 25544) +
+                             std::string("ONE, TWO \"THREE\"\n") + elementSetText("", 40267).substr(25) +
+                             std::string("A NAME THAT IS FAR TOO LONG FOR THE LIST\n") +
+                             elementSetText("", 43000).substr(25);
+    const ElementCheck check = checkElementData(text);
+    ASSERT_TRUE(check.ok) << check.problem;
+    ASSERT_EQ(check.sets.size(), 3u);
+    EXPECT_EQ(check.sets[0].name, "ISS (ZARYA)             ");
+    EXPECT_EQ(check.sets[1].name, "ONE  TWO  THREE ");
+    EXPECT_EQ(check.sets[2].name, "A NAME THAT IS FAR TOO L");
+    EXPECT_EQ(catalogNumberOf(check.sets[1]), "40267");
+
+    auto state = std::make_unique<ProgramState>();
+    const CatalogLoadResult load = loadCatalogBytes(*state, elementFileBytes(check.sets));
+    ASSERT_TRUE(load.ok) << load.message;
+    ASSERT_EQ(state->CatalogCount, 3);
+    EXPECT_EQ(state->Catalog[2].name, "ONE  TWO  THREE ");
+    EXPECT_EQ(state->Catalog[3].catalogNumber, "43000");
+}
+
+TEST(ElementCheckTest, NewestEpochIsDatedInJapanTime) {
+    // 26350.70 is 16 December 2026 16:48 UT, already 17 December in Japan.
+    const ElementCheck check = checkElementData(catalogueText(5, 10000, 3, "26350.70000000"));
+    ASSERT_TRUE(check.ok);
+    EXPECT_EQ(newestEpochDate(check.sets), (JstDate{2026, 12, 17}));
+    const ElementCheck older = checkElementData(catalogueText(2, 10000, 0, "26350.10000000"));
+    EXPECT_EQ(newestEpochDate(older.sets), (JstDate{2026, 12, 16}));
+    EXPECT_EQ(newestEpochDate({}), std::nullopt);
+}
+
+TEST(Alpha5, WritesSixDigitNumbersWithALetter) {
+    const std::vector<std::pair<long, std::optional<std::string>>> cases = {
+        {0, "00000"},      {25544, "25544"},  {99999, "99999"},  {100000, "A0000"}, {179999, "H9999"},
+        {180000, "J0000"}, {229999, "N9999"}, {230000, "P0000"}, {270123, "T0123"}, {339999, "Z9999"},
+        {340000, std::nullopt}, {-1, std::nullopt},
+    };
+    for (const auto& [number, expected] : cases) EXPECT_EQ(alpha5(number), expected) << number;
+}
+
+constexpr const char* kOmmHeader =
+    "OBJECT_NAME,OBJECT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,ARG_OF_PERICENTER,"
+    "MEAN_ANOMALY,EPHEMERIS_TYPE,CLASSIFICATION_TYPE,NORAD_CAT_ID,ELEMENT_SET_NO,REV_AT_EPOCH,BSTAR,"
+    "MEAN_MOTION_DOT,MEAN_MOTION_DDOT\r\n";
+
+TEST(OmmCsvTest, SixDigitRowsBecomeTleSetsFieldByField) {
+    const std::string csv = std::string(kOmmHeader) +
+        "ISS (ZARYA),1998-067A,2026-08-21T12:47:44.000000,15.49551867,.0007673,51.6331,336.6713,69.9303,"
+        "290.2511,0,U,25544,999,58188,.00016558,.00008864,0\r\n"
+        "STARLINK-99001,2026-150B,2026-08-21T12:00:00.000000,15.05512345,.0001234,53.0512,123.4567,90.1234,"
+        "270.5678,0,U,270123,999,1234,.00012345,.00001234,0\r\n"
+        "\"LONG, QUOTED NAME OF A TEST OBJECT\",2024-001A,2024-01-01T06:00:00,1.0027,0.5,98.7,0,359.9999,"
+        "0.0001,0,U,339999,7,0,-1.1606e-05,-.00000279,1.2345e-6\r\n"
+        "NO DESIGNATOR,,2026-03-01T00:00:00.000000,14,0,0,360,0,0,0,U,100000,10001,100001,0,0,0\r\n"
+        "TOO HIGH A NUMBER,2026-001A,2026-01-01T00:00:00,15,0.001,50,10,10,10,0,U,340000,1,1,0,0,0\r\n"
+        "BAD EPOCH,2026-001A,2026-02-30T00:00:00,15,0.001,50,10,10,10,0,U,200001,1,1,0,0,0\r\n"
+        "HYPERBOLIC,2026-001A,2026-01-01T00:00:00,15,1.2,50,10,10,10,0,U,200002,1,1,0,0,0\r\n"
+        "NO NUMBER,2026-001A,2026-01-01T00:00:00,15,0.1,50,10,10,10,0,U,,1,1,0,0,0\r\n";
+    const OmmConversion conversion = convertOmmCsv(csv);
+    ASSERT_TRUE(conversion.ok) << conversion.problem;
+    EXPECT_EQ(conversion.skipped, 4);
+    ASSERT_EQ(conversion.sets.size(), 3u);
+
+    struct Expected {
+        const char* name;
+        const char* line1;
+        const char* line2;
+    };
+    //          1         2         3         4         5         6
+    // 123456789012345678901234567890123456789012345678901234567890123456789
+    const std::vector<Expected> expected = {
+        {"STARLINK-99001",
+         "1 T0123U 26150B   26233.50000000  .00001234  00000+0  12345-3 0  9998",
+         "2 T0123  53.0512 123.4567 0001234  90.1234 270.5678 15.05512345 12347"},
+        {"LONG  QUOTED NAME OF A T",
+         "1 Z9999U 24001A   24001.25000000 -.00000279  12345-5 -11606-4 0    75",
+         "2 Z9999  98.7000   0.0000 5000000 359.9999   0.0001  1.00270000    01"},
+        {"NO DESIGNATOR",
+         "1 A0000U          26060.00000000  .00000000  00000+0  00000+0 0    16",
+         "2 A0000   0.0000 360.0000 0000000   0.0000   0.0000 14.00000000    17"},
+    };
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(conversion.sets[k].name, expected[k].name);
+        EXPECT_EQ(conversion.sets[k].line1, expected[k].line1);
+        EXPECT_EQ(conversion.sets[k].line2, expected[k].line2);
+    }
+
+    // The program's loader takes them, the Alpha-5 number as written.
+    auto state = std::make_unique<ProgramState>();
+    const CatalogLoadResult load = loadCatalogBytes(*state, elementFileBytes(conversion.sets));
+    ASSERT_TRUE(load.ok) << load.message;
+    ASSERT_EQ(state->CatalogCount, 3);
+    const ElementSet& starlink = state->Catalog[1];
+    EXPECT_EQ(starlink.catalogNumber, "T0123");
+    EXPECT_DOUBLE_EQ(starlink.epochDay, 26233.5);
+    EXPECT_DOUBLE_EQ(starlink.meanMotionDot, 0.00001234);
+    EXPECT_DOUBLE_EQ(starlink.inclination, 53.0512);
+    EXPECT_DOUBLE_EQ(starlink.raan, 123.4567);
+    EXPECT_NEAR(starlink.eccentricity, 0.0001234, 1e-15);
+    EXPECT_DOUBLE_EQ(starlink.argPerigee, 90.1234);
+    EXPECT_DOUBLE_EQ(starlink.meanAnomaly, 270.5678);
+    EXPECT_DOUBLE_EQ(starlink.meanMotion, 15.05512345);
+    EXPECT_EQ(state->Catalog[2].catalogNumber, "Z9999");
+    EXPECT_DOUBLE_EQ(state->Catalog[2].meanMotionDot, -0.00000279);
+    EXPECT_NEAR(state->Catalog[2].eccentricity, 0.5, 1e-15);
+}
+
+TEST(OmmCsvTest, DataThatIsNotOmmCsvIsRefused) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty", ""},
+        {"an HTML page", "<html><body>Service unavailable</body></html>\n"},
+        {"a header without NORAD_CAT_ID", "OBJECT_NAME,OBJECT_ID,EPOCH\r\nX,2026-001A,2026-01-01T00:00:00\r\n"},
+        {"element text", catalogueText(3)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        const OmmConversion conversion = convertOmmCsv(bytes);
+        EXPECT_FALSE(conversion.ok) << name;
+        EXPECT_FALSE(conversion.problem.empty()) << name;
+        EXPECT_TRUE(conversion.sets.empty()) << name;
+    }
+    // A short row is counted, not a reason to refuse the rest.
+    const OmmConversion shortRow = convertOmmCsv(std::string(kOmmHeader) + "CUT,2026-001A\r\n");
+    EXPECT_TRUE(shortRow.ok);
+    EXPECT_EQ(shortRow.skipped, 1);
+}
+
+TEST(SourcesFile, KeysOverrideTheBuiltInAddressesAndProblemsAreReported) {
+    const Sources builtIn = builtInSources();
+    struct Case {
+        const char* name;
+        std::string text;
+        Sources expected;
+        std::vector<std::string> problems;
+    };
+    const std::vector<Case> cases = {
+        {"no file content", "", builtIn, {}},
+        {"comments and blanks only", "# mirror\r\n\r\n   # indented comment\n", builtIn, {}},
+        {"all three keys",
+         "complete=https://mirror.example/active.tle\n supplement = http://127.0.0.1:8080/a.csv \r\n"
+         "release=https://mirror.example/release.txt",
+         {"https://mirror.example/active.tle", "http://127.0.0.1:8080/a.csv", "https://mirror.example/release.txt"},
+         {}},
+        {"an empty supplement turns it off", "supplement=\n", {builtIn.complete, "", ""}, {}},
+        {"an empty complete is refused", "complete=\n", builtIn, {"line 1: not an http or https address"}},
+        {"unknown key and a line without =", "mirror=https://x.example/\n\njust text\n", builtIn,
+         {"line 1: unknown key \"mirror\"", "line 3: no key=URL"}},
+        {"only http and https",
+         "complete=ftp://x.example/a.tle\ncomplete=file:///etc/passwd\nrelease=https://\n"
+         "supplement=https://a b.example/\ncomplete=HTTPS://X.EXAMPLE/A.TLE\n",
+         {"HTTPS://X.EXAMPLE/A.TLE", builtIn.supplement, ""},
+         {"line 1: not an http or https address", "line 2: not an http or https address",
+          "line 3: not an http or https address", "line 4: not an http or https address"}},
+    };
+    for (const Case& c : cases) {
+        const SourcesRead read = parseSources(c.text, builtIn);
+        EXPECT_EQ(read.sources.complete, c.expected.complete) << c.name;
+        EXPECT_EQ(read.sources.supplement, c.expected.supplement) << c.name;
+        EXPECT_EQ(read.sources.release, c.expected.release) << c.name;
+        EXPECT_EQ(read.problems, c.problems) << c.name;
+    }
+    EXPECT_EQ(builtIn.complete, "https://celestrak.org/NORAD/elements/gp.php?GROUP=active&FORMAT=tle");
+    EXPECT_EQ(builtIn.supplement, "https://celestrak.org/NORAD/elements/gp.php?GROUP=active&FORMAT=csv");
+}
+
+TEST(ReleaseText, FirstLineMustBeAVersion) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"3.9\n", "3.9"}, {"\n  3.10  \r\nnotes\n", "3.10"}, {"", std::nullopt}, {"v3.9\n", std::nullopt},
+        {"3.9.1\n", std::nullopt}, {"<html>\n", std::nullopt}, {"3.\n", std::nullopt}, {"12345.1", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(parseReleaseText(text), expected) << text;
+}
+
+TEST(ManifestFile, HoldsTheElementDateAndTheVersionWhenGiven) {
+    EXPECT_EQ(manifestBytes({2026, 12, 7}, std::nullopt),
+              utf8ToCp932("\"人工衛星の軌道要素(TLE)\",2026/12/07\r\n"));
+    EXPECT_EQ(manifestBytes({2026, 1, 17}, std::string("3.9")),
+              utf8ToCp932("\"人工衛星の軌道要素(TLE)\",2026/01/17\r\n\"人工衛星の軌道(velmora)\",3.9\r\n"));
+}
+
+TEST(PresetRefreshTest, ReplacesOnlyTheLinesOfSetsTheDownloadHas) {
+    const std::string cp932Name = utf8ToCp932("ひまわり8号");
+    const std::string iss = elementSetText("ISS (ZARYA)", 25544);
+    const std::string himawari = elementSetText("HIMAWARI-8", 40267);
+    const std::string lost = elementSetText("DECAYED", 11111);
+    auto crlf = [](std::string text) {
+        std::string out;
+        for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        return out;
+    };
+    // The preset file: CR LF, a CP932 name, a set the download lacks, no line end at the end.
+    std::string old = crlf(iss) + cp932Name + "\r\n" + crlf(himawari).substr(26) + crlf(lost);
+    old.resize(old.size() - 2);
+
+    const ElementCheck fresh = checkElementData(elementSetText("ISS NEW NAME", 25544, "26350.10000000") +
+                                                elementSetText("HIMAWARI-8", 40267, "26350.20000000") +
+                                                elementSetText("OTHER", 22222, "26350.30000000"));
+    ASSERT_TRUE(fresh.ok);
+    const PresetRefresh refresh = refreshPresetBytes(old, fresh.sets);
+    EXPECT_EQ(refresh.replaced, 2);
+    const std::string expected = crlf(iss).substr(0, 26) + fresh.sets[0].line1 + "\r\n" + fresh.sets[0].line2 +
+                                 "\r\n" + cp932Name + "\r\n" + fresh.sets[1].line1 + "\r\n" + fresh.sets[1].line2 +
+                                 "\r\n" + crlf(lost).substr(0, crlf(lost).size() - 2);
+    EXPECT_EQ(refresh.bytes, expected);
+    // Nothing to refresh: byte for byte the same.
+    EXPECT_EQ(refreshPresetBytes(old, {}).bytes, old);
+}
+
+TEST(CacheEntryText, RoundTripsAndRefusesDamage) {
+    const CacheEntry entry{"http://127.0.0.1:1/a?b=c", 1797000000, "\"abc\"", "Wed, 16 Dec 2026 10:00:00 GMT",
+                           12345, 0x0123456789abcdefull};
+    const std::optional<CacheEntry> back = parseCacheEntry(cacheEntryText(entry));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->url, entry.url);
+    EXPECT_EQ(back->fetchedAt, entry.fetchedAt);
+    EXPECT_EQ(back->etag, entry.etag);
+    EXPECT_EQ(back->lastModified, entry.lastModified);
+    EXPECT_EQ(back->size, entry.size);
+    EXPECT_EQ(back->digest, entry.digest);
+    const std::string text = cacheEntryText(entry);
+    for (const std::string& damaged : {std::string(), text.substr(0, text.size() / 2), text + "extra=1\n",
+                                       std::string("url=x\nfetched=soon\netag=\nlast-modified=\nsize=1\ndigest=0\n")}) {
+        EXPECT_FALSE(parseCacheEntry(damaged)) << damaged;
+    }
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(AtomicReplace, KeepsBackupsAndPutsEverythingBackOnFailure) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("velmora-atomic-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "a.txt", std::ios::binary) << "old a";
+    std::ofstream(folder / "b.txt", std::ios::binary) << "old b";
+    std::string problem;
+    ASSERT_TRUE(replaceFilesKeepingBackups({{folder / "a.txt", "new a"}, {folder / "b.txt", "new b"}}, problem))
+        << problem;
+    EXPECT_EQ(readFile(folder / "a.txt"), "new a");
+    EXPECT_EQ(readFile(folder / "b.txt"), "new b");
+    EXPECT_EQ(readFile(folder / "a.txt.bak"), "old a");
+    EXPECT_EQ(readFile(folder / "b.txt.bak"), "old b");
+
+    // The second file cannot be replaced (a folder stands in its place): the
+    // first goes back to what it was.
+    std::filesystem::create_directories(folder / "c.txt");
+    std::ofstream(folder / "c.txt" / "inside", std::ios::binary) << "x";
+    EXPECT_FALSE(replaceFilesKeepingBackups({{folder / "a.txt", "newer a"}, {folder / "c.txt", "c"}}, problem));
+    EXPECT_FALSE(problem.empty());
+    EXPECT_EQ(readFile(folder / "a.txt"), "new a");
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "temporary file left: " << entry.path();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace velmora::download

@@ -1,0 +1,227 @@
+// netpull and elemsync run as programs in a program folder of their own,
+// fetching from a server on 127.0.0.1 that the sources file points them to.
+// After every failure both element files must be exactly as before.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ElementTextFixture.h"
+#include "LoopbackHttpServer.h"
+#include "RunProgram.h"
+#include "platform/TextFile.h"
+
+namespace velmora::download {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HttpAnswer;
+using testing::RunResult;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string crlf(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+}
+
+constexpr const char* kOmmHeader =
+    "OBJECT_NAME,OBJECT_ID,EPOCH,MEAN_MOTION,ECCENTRICITY,INCLINATION,RA_OF_ASC_NODE,ARG_OF_PERICENTER,"
+    "MEAN_ANOMALY,EPHEMERIS_TYPE,CLASSIFICATION_TYPE,NORAD_CAT_ID,ELEMENT_SET_NO,REV_AT_EPOCH,BSTAR,"
+    "MEAN_MOTION_DOT,MEAN_MOTION_DDOT\r\n";
+// One object already in the element text (left out) and one six-digit object.
+const std::string kSupplement = std::string(kOmmHeader) +
+    "SAT 10000,1998-067A,2026-08-21T12:47:44.000000,15.49551867,.0007673,51.6331,336.6713,69.9303,"
+    "290.2511,0,U,10000,999,58188,.00016558,.00008864,0\r\n"
+    "STARLINK-99001,2026-150B,2026-08-21T12:00:00.000000,15.05512345,.0001234,53.0512,123.4567,90.1234,"
+    "270.5678,0,U,270123,999,1234,.00012345,.00001234,0\r\n";
+
+class DownloadTools : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("velmora-tools-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder_);
+        // The old files: a complete file and a preset file of two sets, one
+        // of which the download refreshes.
+        oldComplete_ = crlf(testing::catalogueText(3, 500));
+        oldPreset_ = crlf(testing::elementSetText("SAT 10005", 10005, "26001.00000000") +
+                          testing::elementSetText("NOT IN THE DOWNLOAD", 77777, "26001.00000000"));
+        write("TLE_comp.txt", oldComplete_);
+        write("TLE.txt", oldPreset_);
+        write("velmora-sources.txt", "# the test's own server\ncomplete=" + server_.url("/active.tle") +
+                                         "\nsupplement=" + server_.url("/active.csv") + "\n");
+        // 200 sets; the newest epoch is 16 December 2026, 16:48 UT (17th in Japan).
+        complete_ = testing::catalogueText(200, 10000, 7, "26350.70000000");
+        server_.answer("/active.tle", {200, complete_, {}, HttpAnswer::Kind::Normal, "\"a1\""});
+        server_.answer("/active.csv", {200, kSupplement, {}, HttpAnswer::Kind::Normal, {}});
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+    }
+    RunResult run(const char* program, std::vector<std::string> args) {
+        return testing::runProgram(program, std::move(args), fs::temp_directory_path(), folder_);
+    }
+    void expectElementFilesUntouched(const std::string& why) {
+        EXPECT_EQ(readFile(folder_ / "TLE_comp.txt"), oldComplete_) << why;
+        EXPECT_EQ(readFile(folder_ / "TLE.txt"), oldPreset_) << why;
+        EXPECT_FALSE(fs::exists(folder_ / "TLE_comp.txt.bak")) << why;
+    }
+
+    testing::LoopbackHttpServer server_;
+    fs::path folder_;
+    std::string oldComplete_, oldPreset_, complete_;
+};
+
+TEST_F(DownloadTools, NetpullWritesTheManifestWithTheNewestEpochDate) {
+    const RunResult r = run(NETPULL_PATH, {"dim.csv"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFile(folder_ / "dim.csv"), utf8ToCp932("\"人工衛星の軌道要素(TLE)\",2026/12/17\r\n"));
+    EXPECT_EQ(server_.requestsFor("/active.tle"), 1);
+    EXPECT_EQ(server_.requestsFor("/active.csv"), 0);  // the manifest needs only the complete data
+
+    // A release source adds the version record.
+    write("velmora-sources.txt", "complete=" + server_.url("/active.tle") + "\nrelease=" + server_.url("/release") +
+                                     "\nmirror=x\n");
+    server_.answer("/release", {200, "3.9\n", {}, HttpAnswer::Kind::Normal, {}});
+    fs::remove(folder_ / "dim.csv");
+    EXPECT_EQ(run(NETPULL_PATH, {"dim.csv"}).exitCode, 0);
+    EXPECT_EQ(readFile(folder_ / "dim.csv"),
+              utf8ToCp932("\"人工衛星の軌道要素(TLE)\",2026/12/17\r\n\"人工衛星の軌道(velmora)\",3.9\r\n"));
+    // Within two hours of the first run the complete data came from the cache.
+    EXPECT_EQ(server_.requestsFor("/active.tle"), 1);
+    EXPECT_NE(readFile(folder_ / "netpull.log").find("unknown key \"mirror\""), std::string::npos);
+}
+
+TEST_F(DownloadTools, NetpullWritesNothingOnFailureAndLogsWhy) {
+    struct Case {
+        const char* name;
+        HttpAnswer answer;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"404", {404, "gone", {}, HttpAnswer::Kind::Normal, {}}, "HTTP 404"},
+        {"500", {500, "oops", {}, HttpAnswer::Kind::Normal, {}}, "HTTP 500"},
+        {"HTML with 200", {200, "<html><body>maintenance</body></html>\n", {}, HttpAnswer::Kind::Normal, {}},
+         "no element set"},
+        {"body shorter than announced", {200, complete_, {}, HttpAnswer::Kind::ShortBody, {}}, "before the whole"},
+    };
+    for (const Case& c : cases) {
+        server_.answer("/active.tle", c.answer);
+        const RunResult r = run(NETPULL_PATH, {"dim.csv"});
+        EXPECT_EQ(r.exitCode, 1) << c.name;
+        EXPECT_FALSE(fs::exists(folder_ / "dim.csv")) << c.name;
+        const std::string log = readFile(folder_ / "netpull.log");
+        EXPECT_NE(log.find(c.logged), std::string::npos) << c.name << "\n" << log;
+        EXPECT_NE(log.find("no manifest written"), std::string::npos) << c.name;
+        fs::remove(folder_ / "netpull.log");
+    }
+    // Only a bare file name is written to.
+    EXPECT_EQ(run(NETPULL_PATH, {"../dim.csv"}).exitCode, 2);
+    EXPECT_EQ(run(NETPULL_PATH, {}).exitCode, 2);
+}
+
+TEST_F(DownloadTools, ElemsyncReplacesTheFilesKeepingBackups) {
+    const RunResult r = run(ELEMSYNC_PATH, {"--no-restart"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "201 sets written, 0 dropped, 1 supplement sets added (0 rows skipped), 1 preset sets refreshed\n");
+
+    const std::string written = readFile(folder_ / "TLE_comp.txt");
+    EXPECT_EQ(written.substr(0, crlf(complete_).size()), crlf(complete_));
+    EXPECT_EQ(written.substr(crlf(complete_).size()),
+              "STARLINK-99001\r\n"
+              "1 T0123U 26150B   26233.50000000  .00001234  00000+0  12345-3 0  9998\r\n"
+              "2 T0123  53.0512 123.4567 0001234  90.1234 270.5678 15.05512345 12347\r\n");
+    // The preset file keeps its sets and names; the one the download has gets its lines.
+    const std::string fresh10005 = crlf(testing::elementSetText("SAT 10005", 10005));
+    EXPECT_EQ(readFile(folder_ / "TLE.txt"),
+              fresh10005 + oldPreset_.substr(fresh10005.size()));
+    EXPECT_EQ(readFile(folder_ / "TLE_comp.txt.bak"), oldComplete_);
+    EXPECT_EQ(readFile(folder_ / "TLE.txt.bak"), oldPreset_);
+}
+
+TEST_F(DownloadTools, ElemsyncDropsAFewBadSetsAndCountsThem) {
+    server_.answer("/active.tle", {200, testing::withBadChecksum(testing::withBadChecksum(complete_, 3, 1), 90, 2),
+                                   {}, HttpAnswer::Kind::Normal, {}});
+    const RunResult r = run(ELEMSYNC_PATH, {"--no-restart"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, 34), "199 sets written, 2 dropped, 1 sup");
+    EXPECT_EQ(readFile(folder_ / "TLE_comp.txt").find("SAT 10003 "), std::string::npos);
+}
+
+TEST_F(DownloadTools, ElemsyncLeavesBothFilesUntouchedOnAnyFailure) {
+    struct Case {
+        const char* name;
+        const char* path;
+        HttpAnswer answer;
+        const char* reason;  // on standard error
+    };
+    const std::vector<Case> cases = {
+        {"404", "/active.tle", {404, "gone", {}, HttpAnswer::Kind::Normal, {}}, "HTTP 404"},
+        {"500", "/active.tle", {500, "oops", {}, HttpAnswer::Kind::Normal, {}}, "HTTP 500"},
+        {"short body", "/active.tle", {200, complete_, {}, HttpAnswer::Kind::ShortBody, {}}, "before the whole"},
+        {"HTML page", "/active.tle", {200, "<!DOCTYPE html>\n<html>\n<body>busy</body>\n</html>\n", {},
+                                      HttpAnswer::Kind::Normal, {}}, "no element set"},
+        {"many bad checksums", "/active.tle",
+         {200, testing::withBadChecksum(testing::withBadChecksum(testing::withBadChecksum(complete_, 3, 1), 90, 2), 150, 1),
+          {}, HttpAnswer::Kind::Normal, {}}, "3 of 200 element sets fail"},
+        {"cut off", "/active.tle", {200, complete_.substr(0, complete_.size() - 20), {}, HttpAnswer::Kind::Normal, {}},
+         "cut off"},
+        {"supplement 500", "/active.csv", {500, "oops", {}, HttpAnswer::Kind::Normal, {}}, "HTTP 500"},
+        {"supplement not CSV", "/active.csv", {200, "<html></html>", {}, HttpAnswer::Kind::Normal, {}}, "no column"},
+    };
+    for (const Case& c : cases) {
+        SetUp();  // a fresh folder and the good answers, then the one failure
+        server_.answer(c.path, c.answer);
+        const RunResult r = run(ELEMSYNC_PATH, {"--no-restart"});
+        EXPECT_EQ(r.exitCode, 1) << c.name;
+        EXPECT_TRUE(r.out.empty()) << c.name;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_NE(r.err.find("the element files are unchanged"), std::string::npos) << c.name;
+        expectElementFilesUntouched(c.name);
+        TearDown();
+    }
+}
+
+TEST_F(DownloadTools, ElemsyncWithoutAServerOrOutsideAProgramFolderChangesNothing) {
+    std::string url;
+    {
+        testing::LoopbackHttpServer gone;
+        url = gone.url("/active.tle");
+    }
+    write("velmora-sources.txt", "complete=" + url + "\nsupplement=\n");
+    RunResult r = run(ELEMSYNC_PATH, {"--no-restart"});
+    EXPECT_EQ(r.exitCode, 1);
+    expectElementFilesUntouched("no server");
+
+    fs::remove(folder_ / "TLE_comp.txt");
+    r = run(ELEMSYNC_PATH, {"--no-restart"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("TLE_comp.txt is not in"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(folder_ / "TLE_comp.txt"));
+    EXPECT_EQ(run(ELEMSYNC_PATH, {}).exitCode, 2);
+}
+
+TEST_F(DownloadTools, ElemsyncReusesWhatNetpullFetchedWithinTwoHours) {
+    ASSERT_EQ(run(NETPULL_PATH, {"dim.csv"}).exitCode, 0);
+    ASSERT_EQ(run(ELEMSYNC_PATH, {"--no-restart"}).exitCode, 0);
+    EXPECT_EQ(server_.requestsFor("/active.tle"), 1);
+    EXPECT_EQ(server_.requestsFor("/active.csv"), 1);
+    ASSERT_EQ(run(ELEMSYNC_PATH, {"--no-restart"}).exitCode, 0);
+    EXPECT_EQ(server_.requestsFor("/active.csv"), 1);
+}
+
+}  // namespace
+}  // namespace velmora::download
