@@ -103,10 +103,11 @@ TEST_F(InstalledTree, HoldsTheProgramsDesktopFilesIconsAndManualPages) {
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         expected.push_back({QStringLiteral("share/icons/hicolor/%1x%1/apps/velmora.png").arg(size), Kind::Icon, size});
     }
-    // The download tools are installed wherever the tree builds them.
+    // The download tools and their pages are installed wherever the tree builds them.
     for (const char* tool : {"netpull", "elemsync"}) {
         if (QFile::exists(kBuildDir + QStringLiteral("/bin/") + QLatin1String(tool))) {
             expected.push_back({QStringLiteral("bin/") + QLatin1String(tool), Kind::Program});
+            expected.push_back({QStringLiteral("share/man/man1/%1.1.gz").arg(QLatin1String(tool)), Kind::File});
         }
     }
     for (const Expected& e : expected) {
@@ -262,7 +263,17 @@ std::optional<QPoint> waitForPicture(const RunningProgram& program, const QImage
     return std::nullopt;
 }
 
-enum class Layout { Installed, BuildFolder };
+enum class Layout { Installed, PortableCopy };
+
+// A copy of the build's program folder, as a user would carry it elsewhere.
+bool copyProgramFolder(const QString& from, const QString& to) {
+    const QDir source(from);
+    if (!QDir().mkpath(to)) return false;
+    for (const QFileInfo& entry : source.entryInfoList(QDir::Files)) {
+        if (!QFile::copy(entry.filePath(), to + QLatin1Char('/') + entry.fileName())) return false;
+    }
+    return true;
+}
 
 struct StartCase {
     const char* name;
@@ -276,15 +287,21 @@ class ProgramStart : public InstalledTree, public ::testing::WithParamInterface<
 
 // The logo shows pixel for pixel, doubled without blur at scale 2. The
 // installed program works in the user's folder, which start-up fills with
-// the shipped files; a build folder stays the program's own folder.
+// the shipped files; a portable copy of the build's program folder stays the
+// program's own folder.
 TEST_P(ProgramStart, ShowsTheLogoAndWorksInTheRightFolder) {
     const StartCase& c = GetParam();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
+    QTemporaryDir portable;
+    ASSERT_TRUE(portable.isValid());
+    if (c.layout == Layout::PortableCopy) {
+        ASSERT_TRUE(copyProgramFolder(kBuildDir + QStringLiteral("/bin"), portable.path()));
+    }
     const QString program = c.layout == Layout::Installed ? installed(QStringLiteral("bin/velmora"))
-                                                          : kBuildDir + QStringLiteral("/bin/velmora");
-    const QString dataFolder = c.layout == Layout::Installed ? installed(QStringLiteral("share/velmora"))
-                                                             : kBuildDir + QStringLiteral("/bin");
+                                                          : portable.filePath(QStringLiteral("velmora"));
+    const QString dataFolder =
+        c.layout == Layout::Installed ? installed(QStringLiteral("share/velmora")) : portable.path();
     const QImage logo = QImage(dataFolder + QStringLiteral("/logo.png"));
     ASSERT_FALSE(logo.isNull());
     const QImage expected = logo.scaled(logo.size() * c.scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -294,7 +311,7 @@ TEST_P(ProgramStart, ShowsTheLogoAndWorksInTheRightFolder) {
     ASSERT_TRUE(waitForPicture(running, expected, band).has_value()) << "the logo did not show";
 
     const QDir user(userFolder(home.path()));
-    if (c.layout == Layout::BuildFolder) {
+    if (c.layout == Layout::PortableCopy) {
         EXPECT_FALSE(user.exists());
         return;
     }
@@ -307,7 +324,7 @@ TEST_P(ProgramStart, ShowsTheLogoAndWorksInTheRightFolder) {
 INSTANTIATE_TEST_SUITE_P(Layouts, ProgramStart,
                          ::testing::Values(StartCase{"Installed", Layout::Installed, 1},
                                            StartCase{"InstalledAtScale2", Layout::Installed, 2},
-                                           StartCase{"BuildFolder", Layout::BuildFolder, 1}),
+                                           StartCase{"PortableCopy", Layout::PortableCopy, 1}),
                          [](const ::testing::TestParamInfo<StartCase>& row) { return std::string(row.param.name); });
 
 // A later start keeps what the user changed and brings back what is missing.
