@@ -6,7 +6,7 @@ set -eu
 
 PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic xdg-utils tzdata \
-libcurl4-openssl-dev ca-certificates xvfb desktop-file-utils appstream $*"
+libcurl4-openssl-dev ca-certificates libssl-dev xvfb desktop-file-utils appstream $*"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,8 +1,6 @@
-// One update cycle as the orbit window runs it (OrbitDraw) for the first five
-// satellites of the preset element file, then the map surface composed into
-// its picture, as a repaint would. A simulation run at one minute per cycle,
-// so the positions, the Sun and the occasional map picture change move on as
-// they do in use.
+// One update of the orbit windows (windowUpdate: OrbitDraw with the map and
+// the 3D views, then the range shells) for the first five satellites of the
+// preset element file, with the pictures composed as a repaint would.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -13,13 +11,14 @@
 #include <iostream>
 #include <vector>
 
+#include "app/BodyTable.h"
 #include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/LoadDefaults.h"
 #include "map/MapMarkers.h"
 #include "map/MapPicture.h"
-#include "tracking/OrbitDraw.h"
 #include "tracking/TrackingSetup.h"
+#include "tracking/WindowUpdate.h"
 #include "ui/Controls.h"
 
 namespace velmora {
@@ -30,16 +29,28 @@ struct TrackingRun {
     QTemporaryDir pictures;
     Surface picMap{605, 301};
     MapMarkers shaMap = addSlotMarkers(picMap, "shaMap", 7);
+    Surface pic3D{301, 301};
+    View3DMarkers sha3D = addSlotMarkers(pic3D, "sha3D", 5);
+    View3DLines linR3D = addSlotLines(pic3D, "linR");
+    Surface pic3DZoom{197, 197};
+    View3DMarkers sha3Z = addSlotMarkers(pic3DZoom, "sha3Z", 7);
+    View3DLines linRZoom = addSlotLines(pic3DZoom, "linR");
+    OrbitPictures all{picMap, shaMap, {pic3D, sha3D, linR3D, pic3DZoom, sha3Z, linRZoom}};
+    std::chrono::system_clock::time_point clock = std::chrono::system_clock::now();
 
-    TrackingRun() {
+    TrackingRun(RunMode mode) {
         setConstants(state);
+        if (!readBodyTable(state, VELMORA_DATA_DIR "/planets2.csv").ok()) {
+            std::cerr << "cannot read the globe mesh\n";
+            std::exit(1);
+        }
         const CatalogLoadResult loaded = loadCatalog(state, ElementSource::Preset, VELMORA_DATA_DIR);
         if (!loaded.ok || state.CatalogCount < 5) {
             std::cerr << "cannot load the preset elements: " << loaded.message << '\n';
             std::exit(1);
         }
         finishCatalogLoad(state);
-        startTrackingState(state, {1, 2, 3, 4, 5}, {true, false, 0}, std::chrono::system_clock::now());
+        startTrackingState(state, {1, 2, 3, 4, 5}, {mode == RunMode::Simulation, true, 0}, clock);
         writePicture(kDayMapFile, QColor(90, 120, 200));
         writePicture(kNightMapFile, QColor(10, 20, 60));
     }
@@ -50,22 +61,43 @@ struct TrackingRun {
         image.save(pictures.filePath(name), "JPG");
     }
 
-    OrbitDrawTexts cycle(bool rangeTicked) {
+    // One timer update; a real-mode clock moves on a minute each time.
+    OrbitDrawTexts update(RunMode mode, bool rangeTicked, bool sunshineTicked) {
+        clock += std::chrono::minutes(1);
         OrbitDrawInputs in;
-        in.mode = RunMode::Simulation;
+        in.mode = mode;
         in.rangeTicked = rangeTicked;
+        in.timerRunning = true;
+        in.clockNow = clock;
         in.folder = pictures.path();
-        return OrbitDraw(state, in, picMap, shaMap);
+        return windowUpdate(state, in, sunshineTicked, all);
+    }
+
+    void repaint() {
+        for (Surface* s : {&picMap, &pic3D, &pic3DZoom}) benchmark::DoNotOptimize(s->render().constBits());
     }
 };
 
-// Argument 1: chkRange ticked (clear, visibility circles, day-night dots);
-// 0: ground tracks.
+// The whole update with every view: real mode (shading needs it), map with
+// visibility circles and the day-night line, pic3D, the zoom globe and its
+// range shells, and the repaint. Argument: chkSunshine ticked.
+void BM_FullCycle(benchmark::State& bench) {
+    TrackingRun run(RunMode::Real);
+    const bool shading = bench.range(0) == 1;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(run.update(RunMode::Real, true, shading));
+        run.repaint();
+    }
+}
+BENCHMARK(BM_FullCycle)->ArgName("shading")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// A simulation update with the map's two modes. Argument 1: chkRange ticked
+// (clear, visibility circles, day-night dots); 0: ground tracks.
 void BM_CycleWithMap(benchmark::State& bench) {
-    TrackingRun run;
+    TrackingRun run(RunMode::Simulation);
     const bool rangeTicked = bench.range(0) == 1;
     for (auto _ : bench) {
-        benchmark::DoNotOptimize(run.cycle(rangeTicked));
+        benchmark::DoNotOptimize(run.update(RunMode::Simulation, rangeTicked, false));
         benchmark::DoNotOptimize(run.picMap.render().constBits());
     }
 }
@@ -73,7 +105,7 @@ BENCHMARK(BM_CycleWithMap)->ArgName("chkRange")->Arg(1)->Arg(0)->Unit(benchmark:
 
 // Composing the map (picture, drawing and markers) alone.
 void BM_MapRender(benchmark::State& bench) {
-    TrackingRun run;
+    TrackingRun run(RunMode::Simulation);
     run.picMap.loadPicture(run.pictures.filePath(kDayMapFile));
     for (auto _ : bench) {
         run.picMap.setBackColor(Qt::black);  // something changed since the last repaint

@@ -12,18 +12,27 @@ double horizonAngle(double earthRadiusKm, double distanceKm) {
     return Acos(earthRadiusKm / distanceKm);
 }
 
-SurfaceCircle surfaceCircle(double latDeg, double lonDeg, double psiRad, double earthRadiusKm) {
-    const double r = earthRadiusKm;
+CirclePoints surfaceCirclePoints(double latDeg, double lonDeg, double psiRad, double radius) {
+    const double r = radius;
+    const TurnAngle north(-latDeg);
+    const TurnAngle east(lonDeg);
     // The centre (0, 0, R) turned about x by -lat, then about y by lon.
-    const Vec3 centre = turnAboutY(turnAboutX({0, 0, r}, -latDeg), lonDeg);
+    const Vec3 centre = turnAboutY(turnAboutX({0, 0, r}, north), east);
     const double ring = r * std::sin(psiRad);
     const double drop = r * std::cos(psiRad) - r;
-    SurfaceCircle points;
+    CirclePoints points;
     for (int j = 0; j < kSurfaceCirclePoints; ++j) {
         const double a = j * kDegToRad;
         const Vec3 offset{ring * std::cos(a), ring * std::sin(a), drop};
-        points[j] = LAT_LON_3D(centre + turnAboutY(turnAboutX(offset, -latDeg), lonDeg));
+        points[j] = centre + turnAboutY(turnAboutX(offset, north), east);
     }
+    return points;
+}
+
+SurfaceCircle surfaceCircle(double latDeg, double lonDeg, double psiRad, double earthRadiusKm) {
+    const CirclePoints around = surfaceCirclePoints(latDeg, lonDeg, psiRad, earthRadiusKm);
+    SurfaceCircle points;
+    for (int j = 0; j < kSurfaceCirclePoints; ++j) points[j] = LAT_LON_3D(around[j]);
     return points;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/ProgramState.h"
+#include "orbit/Vec3.h"
 
 namespace velmora {
 
@@ -15,6 +16,14 @@ using SurfaceCircle = std::array<GeoPoint, kSurfaceCirclePoints>;
 // Earth-central angle (radians) from the point under a body at `distanceKm`
 // from the centre to its horizon: Acos(earthRadius / distance).
 double horizonAngle(double earthRadiusKm, double distanceKm);
+
+// The points at angular distance `psiRad` (at the centre) around the point at
+// latitude latDeg, longitude lonDeg of a sphere of radius `radius`, as
+// vectors: the circle built around the z axis, (r sin psi cos j,
+// r sin psi sin j, r cos psi - r) for j = 0..360 degrees, turned about x by
+// -lat and about y by lon, and added to the centre turned the same way.
+using CirclePoints = std::array<Vec3, kSurfaceCirclePoints>;
+CirclePoints surfaceCirclePoints(double latDeg, double lonDeg, double psiRad, double radius);
 
 // The points at angular distance `psiRad` (at the Earth's centre) around the
 // surface point (latDeg, lonDeg): a small circle built around the point at

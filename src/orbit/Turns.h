@@ -19,12 +19,23 @@
 
 namespace velmora {
 
+// The sine and cosine of one angle (deg), worked out once for turning many
+// vectors by it (the globe's vertices, the points of a circle).
+struct TurnAngle {
+    explicit TurnAngle(double angleDeg);
+    double sin;
+    double cos;
+};
+
 // x' = z sin a + x cos a, y' = y, z' = z cos a - x sin a.
 Vec3 turnAboutY(const Vec3& v, double angleDeg);
 // x' = x cos a - y sin a, y' = x sin a + y cos a, z' = z.
 Vec3 turnAboutZ(const Vec3& v, double angleDeg);
 // x' = x, y' = y cos a - z sin a, z' = y sin a + z cos a.
 Vec3 turnAboutX(const Vec3& v, double angleDeg);
+Vec3 turnAboutY(const Vec3& v, const TurnAngle& a);
+Vec3 turnAboutZ(const Vec3& v, const TurnAngle& a);
+Vec3 turnAboutX(const Vec3& v, const TurnAngle& a);
 
 // A point at latitude lat, east longitude lon and distance d from the centre:
 // (d cos lat sin lon, d sin lat, d cos lat cos lon).

@@ -1,6 +1,5 @@
 #include "orbit/UpdateCycle.h"
 
-#include "orbit/ReferenceMarkers.h"
 #include "orbit/SunEarth.h"
 #include "timecal/DateTimeText.h"
 #include "timecal/JulianDate.h"
@@ -20,16 +19,27 @@ void timeStep(ProgramState& state, RunMode mode, std::chrono::system_clock::time
 }
 
 std::optional<SlotFailure> computeCycle(ProgramState& state, RunMode mode,
-                                        std::chrono::system_clock::time_point clockNow) {
+                                        std::chrono::system_clock::time_point clockNow,
+                                        CycleHooks& hooks) {
     timeStep(state, mode, clockNow);
+    hooks.afterTimeStep();
     earthAndSun(state);
+    hooks.afterEarthAndSun();
     for (int k = 0; k <= state.TrackedCount; ++k) {
         if (auto failure = propagateSlot(state, k)) return failure;
+        hooks.afterSlot(k);
     }
-    setReferencePositions(state);
+    hooks.afterReferencePositions(setReferencePositions(state));
     setLandmarkDaylight(state);
+    hooks.afterDaylight();
     state.FirstDrawDone = 1;
     return std::nullopt;
+}
+
+std::optional<SlotFailure> computeCycle(ProgramState& state, RunMode mode,
+                                        std::chrono::system_clock::time_point clockNow) {
+    CycleHooks none;
+    return computeCycle(state, mode, clockNow, none);
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
-// The computing part of one update cycle, without any drawing: the steps in
-// the order the tracking window runs them (with its drawing in between), and
-// one call that runs them all for the calculator, the tests and the benchmark.
+// One update cycle: its computing steps exist only here. The windows run the
+// same cycle with their drawing hung on its hooks (tracking/OrbitDraw.h); the
+// calculator, the tests and the benchmarks run it with no hooks, so their
+// numbers are the windows' numbers.
 #pragma once
 
 #include <chrono>
@@ -8,6 +9,7 @@
 
 #include "app/ProgramState.h"
 #include "orbit/Propagation.h"
+#include "orbit/ReferenceMarkers.h"
 
 namespace velmora {
 
@@ -19,9 +21,36 @@ enum class RunMode { Real, Simulation };
 // simulation NowJD is the whole-second time (within half a second of SimJD).
 void timeStep(ProgramState& state, RunMode mode, std::chrono::system_clock::time_point clockNow);
 
-// One cycle's computing: time step, Earth and Sun, slots 0..TrackedCount,
-// the reference positions, LandmarkDaylight and FirstDrawDone = 1. Stops at
-// the first slot that fails and returns it; the caller tells the user.
+// What runs between the computing steps of a cycle. Each hook runs right
+// after the step it is named for and sees the state as that step left it; the
+// defaults do nothing. A new step of a cycle goes into computeCycle, a new
+// drawing into a hook.
+class CycleHooks {
+public:
+    virtual ~CycleHooks() = default;
+    // NowDate, NowTime and NowJD are set.
+    virtual void afterTimeStep() {}
+    // EarthRotationAngle, EquinoxLongitude, the Sun and the subsolar point are set.
+    virtual void afterEarthAndSun() {}
+    // Slot k is propagated: k = 0 (the Earth, whose turn every later step
+    // uses) first, then 1..TrackedCount. Not called for a slot that failed.
+    virtual void afterSlot(int k) { (void)k; }
+    // SunDirection and LandmarkPosition are set; `points` are the four
+    // reference points on the globe in the 3D view frame.
+    virtual void afterReferencePositions(const ReferencePoints& points) { (void)points; }
+    // LandmarkDaylight is set. The last hook: FirstDrawDone is still 0 here
+    // in a run's first cycle.
+    virtual void afterDaylight() {}
+};
+
+// One cycle: time step, Earth and Sun, slots 0..TrackedCount, the reference
+// positions, LandmarkDaylight and FirstDrawDone = 1, with `hooks` between
+// them. Stops at the first slot that fails (after its fields are written,
+// before its hook) and returns it; the caller tells the user.
+std::optional<SlotFailure> computeCycle(ProgramState& state, RunMode mode,
+                                        std::chrono::system_clock::time_point clockNow,
+                                        CycleHooks& hooks);
+// The same without hooks.
 std::optional<SlotFailure> computeCycle(ProgramState& state, RunMode mode,
                                         std::chrono::system_clock::time_point clockNow);
 

@@ -1,44 +1,64 @@
 #include "tracking/OrbitDraw.h"
 
-#include "elements/ElementTable.h"
 #include "map/MapDrawing.h"
 #include "map/MapPicture.h"
-#include "orbit/ReferenceMarkers.h"
 #include "orbit/SunEarth.h"
+#include "elements/ElementTable.h"
+#include "view3d/Wframe.h"
 
 namespace velmora {
 
-OrbitDrawTexts OrbitDraw(ProgramState& state, const OrbitDrawInputs& in, Surface& picMap,
-                         const MapMarkers& shaMap) {
-    OrbitDrawTexts out;
+namespace {
 
-    timeStep(state, in.mode, in.clockNow);
-    out.dateTime = currentTimeText(state);
-    earthAndSun(state);
-    if (in.rangeTicked) picMap.clear();
+class OrbitDrawing : public CycleHooks {
+public:
+    OrbitDrawing(ProgramState& state, const OrbitDrawInputs& in, const OrbitPictures& pictures,
+                 OrbitDrawTexts& out)
+        : state_(state), in_(in), pictures_(pictures), out_(out) {}
 
-    // Slot 0 first: every later slot turns with the Earth angle it sets.
-    for (int k = 0; k <= state.TrackedCount; ++k) {
-        if (auto failure = propagateSlot(state, k)) {
-            out.failure = failure;
-            return out;
-        }
-        if (k == 0) continue;
-        drawSlotOnMap(state, k, in.rangeTicked, picMap, shaMap);
-        drawVisibilityCircle(state, k, in.rangeTicked, picMap);
+    void afterTimeStep() override { out_.dateTime = currentTimeText(state_); }
+
+    void afterEarthAndSun() override {
+        if (in_.rangeTicked) pictures_.picMap.clear();
     }
 
-    placeFixedMarkers(state, shaMap);
-    setReferencePositions(state);
-    out.information = informationTexts(state);
+    void afterSlot(int k) override {
+        if (k == 0) {
+            wframe(state_, in_.timerRunning, pictures_.views3D.pic3D, pictures_.views3D.pic3DZoom);
+            return;
+        }
+        drawSlotOnMap(state_, k, in_.rangeTicked, pictures_.picMap, pictures_.shaMap);
+        plotSlot3D(state_, k, pictures_.views3D);
+        drawVisibilityCircle(state_, k, in_.rangeTicked, pictures_.picMap);
+    }
 
-    setLandmarkDaylight(state);
-    const MapPictureChange picture = switchMapPicture(state, picMap, in.folder);
-    out.sunrise = picture.sunriseLabel;
-    out.sunset = picture.sunsetLabel;
+    void afterReferencePositions(const ReferencePoints& points) override {
+        placeFixedMarkers(state_, pictures_.shaMap);
+        placeReferenceMarkers3D(state_, points, pictures_.views3D);
+        out_.information = informationTexts(state_);
+    }
 
-    drawDayNightBoundary(state, in.rangeTicked, picMap);
-    state.FirstDrawDone = 1;
+    void afterDaylight() override {
+        const MapPictureChange picture = switchMapPicture(state_, pictures_.picMap, in_.folder);
+        out_.sunrise = picture.sunriseLabel;
+        out_.sunset = picture.sunsetLabel;
+        drawDayNightBoundary(state_, in_.rangeTicked, pictures_.picMap);
+    }
+
+private:
+    ProgramState& state_;
+    const OrbitDrawInputs& in_;
+    const OrbitPictures& pictures_;
+    OrbitDrawTexts& out_;
+};
+
+}  // namespace
+
+OrbitDrawTexts OrbitDraw(ProgramState& state, const OrbitDrawInputs& in,
+                         const OrbitPictures& pictures) {
+    OrbitDrawTexts out;
+    OrbitDrawing drawing(state, in, pictures, out);
+    out.failure = computeCycle(state, in.mode, in.clockNow, drawing);
     return out;
 }
 

@@ -1,7 +1,7 @@
-// One update cycle of the orbit window: the time step, the Earth and the Sun,
-// every tracked slot and the world map, in the fixed order the program draws
-// them. The caller reads the controls into plain inputs and writes the texts
-// it gets back into the labels, so the cycle itself needs no window.
+// One update cycle of the orbit window: the computing cycle (UpdateCycle.h)
+// with the drawing of the world map and the 3D views hung on its hooks. The
+// caller reads the controls into plain inputs and writes the texts it gets
+// back into the labels, so the cycle itself needs no window.
 #pragma once
 
 #include <QString>
@@ -16,14 +16,26 @@
 #include "orbit/Propagation.h"
 #include "orbit/UpdateCycle.h"
 #include "ui/Surface.h"
+#include "view3d/OrbitPlot.h"
 
 namespace velmora {
 
 struct OrbitDrawInputs {
     RunMode mode = RunMode::Real;
     bool rangeTicked = true;  // chkRange
+    // tmrTrace is enabled: false in the start command's first update, which
+    // draws the globe on pic3D; later updates draw it there only after a
+    // tilt change.
+    bool timerRunning = false;
     std::chrono::system_clock::time_point clockNow;  // read in real mode only
     QString folder;  // where the map pictures are
+};
+
+// Everything a cycle draws on: the map with its markers and the 3D views.
+struct OrbitPictures {
+    Surface& picMap;
+    const MapMarkers& shaMap;
+    View3DPictures views3D;
 };
 
 struct OrbitDrawTexts {
@@ -36,17 +48,20 @@ struct OrbitDrawTexts {
     std::optional<SlotFailure> failure;
 };
 
-// One cycle, in this order:
-//   time step (dateTime);
-//   Earth rotation, Earth's orbit, Sun, subsolar point;
-//   clear picMap while chkRange is ticked;
-//   for k = 0..TrackedCount: propagateSlot, and for satellites the track step
-//     and marker (drawSlotOnMap), then the visibility circle;
-//   fixed map markers; the reference positions (SunDirection,
-//   LandmarkPosition); the information texts; LandmarkDaylight, the map
-//   picture and the sunrise/sunset texts; the day-night boundary;
-//   FirstDrawDone = 1 last, so every drawing of the first cycle sees 0.
-OrbitDrawTexts OrbitDraw(ProgramState& state, const OrbitDrawInputs& in, Surface& picMap,
-                         const MapMarkers& shaMap);
+// computeCycle with these drawings at its hooks:
+//   after the time step: the date text;
+//   after the Earth and the Sun: clear picMap while chkRange is ticked;
+//   after slot 0: the globe (wframe), once, before any satellite is plotted,
+//     so that no later globe covers a satellite's dot on the zoom globe;
+//   after each satellite slot k: its map track step and marker
+//     (drawSlotOnMap), its 3D plot (plotSlot3D), its visibility circle;
+//   after the reference positions: the fixed map markers, the 3D reference
+//     markers and the information texts;
+//   after the daylight test: the map picture and the sunrise/sunset texts,
+//     then the day-night boundary.
+// FirstDrawDone turns 1 after all of them, so every drawing of the first
+// cycle sees 0. Range3D is not part of it: the caller draws the shells after.
+OrbitDrawTexts OrbitDraw(ProgramState& state, const OrbitDrawInputs& in,
+                         const OrbitPictures& pictures);
 
 }  // namespace velmora

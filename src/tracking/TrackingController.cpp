@@ -17,6 +17,7 @@
 #include "map/MapMarkers.h"
 #include "platform/Numbers.h"
 #include "tracking/TrackingSetup.h"
+#include "tracking/WindowUpdate.h"
 #include "ui/Controls.h"
 #include "ui/Frm3DZoom.h"
 #include "ui/FrmOrbitE.h"
@@ -115,7 +116,7 @@ void TrackingController::start() {
     links_.frm3DZoom.pic3DZoom->surface().clear();
 
     // The first update runs with the timer still off, before any window shows.
-    if (!drawCycle()) return;
+    if (!drawCycle(false)) return;
 
     trace.show();
     links_.frm3DZoom.show();
@@ -131,24 +132,25 @@ void TrackingController::start() {
 void TrackingController::tick() {
     HandlerGate::Scope scope(links_.services.handlers);
     if (!scope.entered()) return;
-    ProgramState& state = links_.state;
-    const bool real = runMode() == RunMode::Real;
-    if (real) soundBeep();
-    state.SunShading = links_.frmParameter.chkSunshine->isChecked() && real ? 1 : 0;
-    if (state.TiltChanged == 1) links_.frmTrace.pic3D->surface().clear();
-    links_.frm3DZoom.pic3DZoom->surface().clear();
-    if (!drawCycle()) return;
-    state.TiltChanged = 0;
+    if (runMode() == RunMode::Real) soundBeep();
+    drawCycle(true);
 }
 
-bool TrackingController::drawCycle() {
+bool TrackingController::drawCycle(bool timerUpdate) {
     FrmTrace& trace = links_.frmTrace;
+    Frm3DZoom& zoom = links_.frm3DZoom;
     OrbitDrawInputs in;
     in.mode = runMode();
     in.rangeTicked = links_.frmParameter.chkRange->isChecked();
+    in.timerRunning = timerUpdate;
     in.clockNow = readClock();
     in.folder = QDir::currentPath();
-    const OrbitDrawTexts texts = OrbitDraw(links_.state, in, trace.picMap->surface(), trace.shaMap);
+    const OrbitPictures pictures{
+        trace.picMap->surface(), trace.shaMap,
+        {trace.pic3D->surface(), trace.sha3D, trace.linR, zoom.pic3DZoom->surface(), zoom.sha3Z,
+         zoom.linR}};
+    const OrbitDrawTexts texts =
+        windowUpdate(links_.state, in, links_.frmParameter.chkSunshine->isChecked(), pictures);
     showTexts(texts);
     if (texts.failure) {
         endAfterFailure(*texts.failure);

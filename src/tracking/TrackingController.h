@@ -72,9 +72,10 @@ public:
 private:
     RunMode runMode() const;
     bool simulationRun() const { return runMode() == RunMode::Simulation; }
-    // OrbitDraw with the controls' state, its texts written into the labels.
-    // False when a satellite failed: the program has then been ended.
-    bool drawCycle();
+    // The windows' update with the controls' state (a timer update, or the
+    // start command's first one), its texts written into the labels. False
+    // when a satellite failed: the program has then been ended.
+    bool drawCycle(bool timerUpdate);
     void showTexts(const OrbitDrawTexts& texts);
     void endAfterFailure(const SlotFailure& failure);
     void closeTrackingWindows();

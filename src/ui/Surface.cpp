@@ -356,6 +356,44 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor& col
     markChanged();
 }
 
+void Surface::triangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                       const QColor& color) {
+    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2) || !finite(x3) || !finite(y3)) {
+        return;
+    }
+    x1 = clampCoordinate(x1);
+    y1 = clampCoordinate(y1);
+    x2 = clampCoordinate(x2);
+    y2 = clampCoordinate(y2);
+    x3 = clampCoordinate(x3);
+    y3 = clampCoordinate(y3);
+    const double area = (x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1);
+    if (area == 0.0) {
+        return;
+    }
+    // Edge functions taken with the triangle's own turning sense, so that
+    // inside is >= 0 for all three whichever way the corners run.
+    const double sense = area > 0.0 ? 1.0 : -1.0;
+    auto edge = [sense](double ax, double ay, double bx, double by, double px, double py) {
+        return sense * ((bx - ax) * (py - ay) - (by - ay) * (px - ax));
+    };
+    PixelWriter out(drawing_);
+    const int xFrom = std::max(0, static_cast<int>(std::ceil(std::min({x1, x2, x3}))));
+    const int xTo = std::min(out.width() - 1, static_cast<int>(std::floor(std::max({x1, x2, x3}))));
+    const int yFrom = std::max(0, static_cast<int>(std::ceil(std::min({y1, y2, y3}))));
+    const int yTo = std::min(out.height() - 1, static_cast<int>(std::floor(std::max({y1, y2, y3}))));
+    const QRgb rgb = opaque(color);
+    for (int py = yFrom; py <= yTo; ++py) {
+        for (int px = xFrom; px <= xTo; ++px) {
+            if (edge(x1, y1, x2, y2, px, py) >= 0.0 && edge(x2, y2, x3, y3, px, py) >= 0.0 &&
+                edge(x3, y3, x1, y1, px, py) >= 0.0) {
+                out.put(px, py, rgb);
+            }
+        }
+    }
+    markChanged();
+}
+
 void Surface::circle(double x, double y, double radius, const QColor& color) {
     if (!finite(x) || !finite(y) || !finite(radius) || radius < 0.0) {
         return;

@@ -130,6 +130,10 @@ public:
     void setPixel(double x, double y, const QColor& color);
     // Both end points are drawn.
     void line(double x1, double y1, double x2, double y2, const QColor& color);
+    // A filled triangle: every pixel whose centre lies inside it or on its
+    // edges, in `color`. A triangle without area sets no pixel.
+    void triangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                  const QColor& color);
     // A circle around (x, y): its outline in `color`, its inside in the
     // surface's fill colour.
     void circle(double x, double y, double radius, const QColor& color);

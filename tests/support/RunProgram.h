@@ -24,10 +24,13 @@ struct RunResult {
 };
 
 // Runs `program` with `args` in `workingFolder` (the current folder when
-// empty); standard output and error pass through files in `scratch`.
+// empty); standard output and error pass through files in `scratch`, named
+// after this test process so that tests running side by side in one scratch
+// folder never read each other's output.
 inline RunResult runProgram(const std::string& program, std::vector<std::string> args,
                             const std::filesystem::path& scratch, const std::filesystem::path& workingFolder = {}) {
-    const std::filesystem::path outPath = scratch / "stdout", errPath = scratch / "stderr";
+    const std::string own = std::to_string(::getpid());
+    const std::filesystem::path outPath = scratch / ("stdout-" + own), errPath = scratch / ("stderr-" + own);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

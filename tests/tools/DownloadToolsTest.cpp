@@ -120,6 +120,7 @@ TEST_F(DownloadTools, NetpullWritesNothingOnFailureAndLogsWhy) {
     };
     for (const Case& c : cases) {
         server_.answer("/active.tle", c.answer);
+        write("dim.csv", "\"left from an earlier run\",2026/12/01\r\n");
         const RunResult r = run(NETPULL_PATH, {"dim.csv"});
         EXPECT_EQ(r.exitCode, 1) << c.name;
         EXPECT_FALSE(fs::exists(folder_ / "dim.csv")) << c.name;
@@ -150,6 +151,16 @@ TEST_F(DownloadTools, ElemsyncReplacesTheFilesKeepingBackups) {
               fresh10005 + oldPreset_.substr(fresh10005.size()));
     EXPECT_EQ(readFile(folder_ / "TLE_comp.txt.bak"), oldComplete_);
     EXPECT_EQ(readFile(folder_ / "TLE.txt.bak"), oldPreset_);
+}
+
+TEST_F(DownloadTools, ElemsyncLeavesAMissingPresetFileMissing) {
+    fs::remove(folder_ / "TLE.txt");
+    const RunResult r = run(ELEMSYNC_PATH, {"--no-restart"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find(", 0 preset sets refreshed"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(folder_ / "TLE.txt"));
+    EXPECT_FALSE(fs::exists(folder_ / "TLE.txt.bak"));
+    EXPECT_EQ(readFile(folder_ / "TLE_comp.txt.bak"), oldComplete_);
 }
 
 TEST_F(DownloadTools, ElemsyncDropsAFewBadSetsAndCountsThem) {

@@ -13,6 +13,7 @@
 #include "ElementTextFixture.h"
 #include "HttpFetch.h"
 #include "LoopbackHttpServer.h"
+#include "LoopbackTlsServer.h"
 
 namespace velmora::download {
 namespace {
@@ -118,6 +119,20 @@ TEST_F(HttpFetchTest, LimitsEndTransfersThatGoWrong) {
     EXPECT_EQ(cancelled.status, FetchStatus::Cancelled);
 }
 
+TEST_F(HttpFetchTest, OnlyHttpAndHttpsAreEverUsed) {
+    server_.answer("/to-ftp", {302, "", {{"Location", "ftp://127.0.0.1:21/active.tle"}}, HttpAnswer::Kind::Normal, {}});
+    server_.answer("/to-file", {302, "", {{"Location", "file:///etc/hostname"}}, HttpAnswer::Kind::Normal, {}});
+    for (const char* path : {"/to-ftp", "/to-file"}) {
+        const FetchResult r = fetch(path);
+        EXPECT_EQ(r.status, FetchStatus::NetworkError) << path;
+        EXPECT_NE(r.detail.find("not supported"), std::string::npos) << path << ": " << r.detail;
+        EXPECT_TRUE(r.body.empty()) << path;
+    }
+    const FetchResult local = fetchUrl({"file:///etc/hostname", {}, {}}, testLimits(), "test");
+    EXPECT_EQ(local.status, FetchStatus::NetworkError);
+    EXPECT_TRUE(local.body.empty());
+}
+
 TEST(HttpFetchNoServer, ARefusedConnectionIsANetworkError) {
     std::string url;
     {
@@ -127,6 +142,13 @@ TEST(HttpFetchNoServer, ARefusedConnectionIsANetworkError) {
     const FetchResult r = fetchUrl({url, {}, {}}, testLimits(), "test");
     EXPECT_EQ(r.status, FetchStatus::NetworkError);
     EXPECT_FALSE(r.detail.empty());
+}
+
+TEST(HttpFetchTls, AServerWhoseCertificateIsNotTrustedIsRefused) {
+    testing::LoopbackTlsServer server;
+    const FetchResult r = fetchUrl({server.url("/active.tle"), {}, {}}, testLimits(), "test");
+    EXPECT_EQ(r.status, FetchStatus::NetworkError);
+    EXPECT_NE(r.detail.find("certificate"), std::string::npos) << r.detail;
 }
 
 class CacheTest : public HttpFetchTest {

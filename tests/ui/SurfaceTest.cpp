@@ -161,6 +161,49 @@ TEST_F(SurfaceFixture, LineControlsAreDottedOrSolidAndSurviveClear) {
     EXPECT_EQ(at(surface, 2, 5), kBlue);
 }
 
+// A filled triangle covers exactly the pixels whose centres lie inside it or
+// on its edges, whichever way its corners run.
+TEST_F(SurfaceFixture, TrianglesFillThePixelCentresTheyCover) {
+    struct Case {
+        const char* name;
+        double x1, y1, x2, y2, x3, y3;
+    };
+    const Case cases[] = {
+        {"clockwise on screen", 2, 2, 12, 2, 2, 12},
+        {"counter-clockwise", 2, 2, 2, 12, 12, 2},
+        {"corners between pixel centres", 1.5, 1.5, 12.5, 1.5, 1.5, 12.5},
+    };
+    for (const Case& c : cases) {
+        Surface s(40, 30);
+        s.setBackColor(QColor(kBack));
+        s.triangle(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, QColor(kRed));
+        const QImage& image = s.render();
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                // The right-angled triangle with legs along x and y.
+                const double lo = std::min(c.x1, std::min(c.x2, c.x3));
+                const double hi = std::max(c.x1, std::max(c.x2, c.x3));
+                const bool inside = x >= lo && y >= lo && x + y <= hi + lo;
+                ASSERT_EQ(image.pixel(x, y) | 0xFF000000u, inside ? kRed : kBack)
+                    << c.name << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(SurfaceFixture, TrianglesWithoutAreaOrOffTheSurfaceSetNothing) {
+    const QImage blank = surface.render().copy();
+    surface.triangle(2, 2, 10, 10, 20, 20, QColor(kRed));  // on one line
+    surface.triangle(5, 5, 5, 5, 5, 5, QColor(kRed));
+    surface.triangle(-50, -50, -10, -50, -50, -10, QColor(kRed));
+    surface.triangle(std::numeric_limits<double>::quiet_NaN(), 0, 10, 0, 0, 10, QColor(kRed));
+    EXPECT_EQ(surface.render(), blank);
+
+    surface.triangle(-1e300, -1e300, 1e300, -1e300, -1e300, 1e300, QColor(kRed));
+    EXPECT_EQ(at(surface, 0, 0), kRed) << "a huge triangle is clamped and still covers the corner";
+    EXPECT_EQ(at(surface, 39, 29), kBack);
+}
+
 TEST_F(SurfaceFixture, NonFiniteCoordinatesDrawNothing) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();

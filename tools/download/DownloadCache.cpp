@@ -2,11 +2,10 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "AtomicFile.h"
+#include "ByteText.h"
 
 namespace velmora::download {
 
@@ -26,14 +25,6 @@ bool numberOf(std::string_view text, Number& value, int base = 10) {
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-std::optional<std::string> readWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
 struct CacheFiles {
     fs::path entry;
     fs::path body;
@@ -46,11 +37,11 @@ CacheFiles filesOf(const fs::path& folder, const std::string& url) {
 
 // The kept copy of `url`, when its entry and body are whole and belong to it.
 std::optional<std::pair<CacheEntry, std::string>> keptCopy(const CacheFiles& files, const std::string& url) {
-    const auto entryText = readWhole(files.entry);
+    const auto entryText = readWholeFile(files.entry);
     if (!entryText) return std::nullopt;
     auto entry = parseCacheEntry(*entryText);
     if (!entry || entry->url != url) return std::nullopt;
-    auto body = readWhole(files.body);
+    auto body = readWholeFile(files.body);
     if (!body || body->size() != entry->size || fnv1a(*body) != entry->digest) return std::nullopt;
     return std::pair{std::move(*entry), std::move(*body)};
 }

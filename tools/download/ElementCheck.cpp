@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ByteText.h"
 #include "catalog/TleRecord.h"
 #include "platform/Numbers.h"
 #include "timecal/JulianDate.h"
@@ -10,20 +11,7 @@ namespace velmora::download {
 
 namespace {
 
-std::vector<std::string_view> splitLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = bytes.size();
-        lines.push_back(bytes.substr(start, end - start));
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
-    return lines;
-}
-
-bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+bool isBlank(std::string_view line) { return trimmed(line).empty(); }
 
 bool isAscii(std::string_view line) {
     return std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });

@@ -1,8 +1,8 @@
 #include "ElementDownload.h"
 
+#include "ByteText.h"
+
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace velmora::download {
@@ -13,13 +13,12 @@ Sources readSourcesFile(const fs::path& folder, std::vector<std::string>& proble
     const fs::path path = folder / kSourcesFileName;
     std::error_code ec;
     if (!fs::exists(path, ec)) return builtInSources();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes) {
         problems.push_back(std::string(kSourcesFileName) + ": cannot be read; the built-in sources are used");
         return builtInSources();
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    SourcesRead read = parseSources(bytes, builtInSources());
+    SourcesRead read = parseSources(*bytes, builtInSources());
     for (const std::string& problem : read.problems) problems.push_back(std::string(kSourcesFileName) + ": " + problem);
     return read.sources;
 }

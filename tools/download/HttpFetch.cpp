@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "ByteText.h"
 #include "app/Constants.h"
 
 namespace velmora::download {
@@ -32,12 +33,6 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
     return bytes;
 }
 
-std::string_view trimmed(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 bool hasName(std::string_view line, std::string_view name) {
     if (line.size() <= name.size() || line[name.size()] != ':') return false;
     return std::equal(name.begin(), name.end(), line.begin(), [](char a, char b) {
@@ -53,9 +48,9 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
         transfer->result.etag.clear();
         transfer->result.lastModified.clear();
     } else if (hasName(line, "etag")) {
-        transfer->result.etag = std::string(trimmed(line.substr(5)));
+        transfer->result.etag = std::string(trimmed(line.substr(5), " \t\r\n"));
     } else if (hasName(line, "last-modified")) {
-        transfer->result.lastModified = std::string(trimmed(line.substr(14)));
+        transfer->result.lastModified = std::string(trimmed(line.substr(14), " \t\r\n"));
     }
     return size * count;
 }

@@ -10,7 +10,6 @@
 
 namespace velmora::download {
 
-inline constexpr const char* kManifestFileName = "dim.csv";
 inline constexpr const char* kElementDateLabel = "人工衛星の軌道要素(TLE)";
 inline constexpr const char* kVersionLabel = "人工衛星の軌道(velmora)";
 

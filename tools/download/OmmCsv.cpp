@@ -4,7 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <map>
+
+#include "ByteText.h"
 
 namespace velmora::download {
 
@@ -52,12 +53,6 @@ std::vector<std::vector<std::string>> csvRows(std::string_view text) {
         rows.push_back(std::move(row));
     }
     return rows;
-}
-
-std::string_view trimmed(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 std::optional<double> realOf(std::string_view text) {

@@ -1,14 +1,10 @@
 #include "Sources.h"
 
+#include "ByteText.h"
+
 namespace velmora::download {
 
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -43,13 +39,9 @@ bool isAcceptedUrl(std::string_view url) {
 
 SourcesRead parseSources(std::string_view bytes, const Sources& defaults) {
     SourcesRead read{defaults, {}};
-    std::size_t start = 0;
-    for (int lineNumber = 1; start <= bytes.size(); ++lineNumber) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    int lineNumber = 0;
+    for (std::string_view line : splitLines(bytes)) {
+        ++lineNumber;
         line = trimmed(line);
         if (line.empty() || line.front() == '#') continue;
 

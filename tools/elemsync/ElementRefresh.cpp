@@ -1,11 +1,11 @@
 #include "ElementRefresh.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 
 #include "AtomicFile.h"
+#include "ByteText.h"
 #include "OmmCsv.h"
 #include "PresetRefresh.h"
 #include "app/ProgramState.h"
@@ -21,14 +21,6 @@ RefreshReport failed(RefreshReport report, RefreshFailure failure, std::string d
     report.failure = failure;
     report.detail = std::move(detail);
     return report;
-}
-
-std::optional<std::string> readWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
 }
 
 void announce(const RefreshHooks& hooks, RefreshStep step) {
@@ -105,7 +97,7 @@ RefreshReport refreshElementFiles(const DownloadSetting& given, const RefreshHoo
 
     std::vector<std::pair<fs::path, std::string>> files{{completePath, completeBytes}};
     if (fs::is_regular_file(presetPath, ec)) {
-        const std::optional<std::string> oldPreset = readWhole(presetPath);
+        const std::optional<std::string> oldPreset = readWholeFile(presetPath);
         if (!oldPreset) {
             return failed(std::move(report), RefreshFailure::Writing,
                           std::string(kPresetFileName) + ": cannot be read");

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <utility>
 
+#include "ui/Controls.h"
+
 namespace velmora::download {
 
 namespace {
@@ -49,6 +51,7 @@ ElemsyncWindow::ElemsyncWindow(DownloadSetting setting, Actions actions, QWidget
     : QWidget(parent), setting_(std::move(setting)), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("frmElemsync"));
     setWindowTitle(QStringLiteral("軌道要素のﾀﾞｳﾝﾛｰﾄﾞ"));
+    setFont(formFont());
     lblStep = new QLabel(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞの準備をしています。"), this);
     lblStep->setObjectName(QStringLiteral("lblStep"));
     prgBytes = new QProgressBar(this);
@@ -69,11 +72,23 @@ ElemsyncWindow::ElemsyncWindow(DownloadSetting setting, Actions actions, QWidget
     layout->addWidget(cmdCancel, 0, Qt::AlignRight);
     setFixedWidth(420);
 
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        cancel_ = true;
-        cmdCancel->setEnabled(false);
-        lblStep->setText(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞを中止しています。"));
-    });
+    connect(cmdCancel, &QPushButton::clicked, this, &ElemsyncWindow::cancel);
+}
+
+void ElemsyncWindow::cancel() {
+    if (done_ || cancel_) return;
+    cancel_ = true;
+    cmdCancel->setEnabled(false);
+    lblStep->setText(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞを中止しています。"));
+}
+
+void ElemsyncWindow::closeEvent(QCloseEvent* event) {
+    if (done_ || !worker_.joinable()) {
+        event->accept();
+        return;
+    }
+    cancel();
+    event->ignore();
 }
 
 ElemsyncWindow::~ElemsyncWindow() {
@@ -131,8 +146,12 @@ void ElemsyncWindow::showBytes(quint64 received, quint64 total) {
 
 void ElemsyncWindow::refreshDone() {
     if (worker_.joinable()) worker_.join();
+    done_ = true;
     cmdCancel->setEnabled(false);
     if (!report_.ok()) {
+        // The bar stops: nothing more is coming.
+        prgBytes->setRange(0, 1);
+        prgBytes->setValue(0);
         lblStep->setText(headline(report_.failure));
         if (actions_.reportFailure) actions_.reportFailure(failureText(report_));
     }

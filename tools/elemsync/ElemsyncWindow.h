@@ -32,7 +32,6 @@ public:
 
     // Starts the refresh; the window emits finished() when all is done.
     void start();
-    const RefreshReport& report() const { return report_; }
 
     QLabel* lblStep;
     QLabel* lblBytes;
@@ -43,7 +42,13 @@ signals:
     // ok: the files were replaced and the program started again.
     void finished(bool ok);
 
+protected:
+    // Closing the window while it works is a cancel: the window stays until
+    // the work has stopped, so the program is still started again.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void cancel();
     void showStep(RefreshStep step);
     void showBytes(quint64 received, quint64 total);
     void refreshDone();
@@ -53,6 +58,7 @@ private:
     RefreshReport report_;
     std::atomic<bool> cancel_{false};
     std::thread worker_;
+    bool done_ = false;
 };
 
 // The text of the failure box: what failed, why, and that the element files

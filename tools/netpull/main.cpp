@@ -3,11 +3,13 @@
 // It fetches the complete element catalogue (or reuses the copy under two
 // hours old), checks it, and writes the manifest with the Japan-time date of
 // the newest epoch, plus the published program version when a release source
-// gives one. On any failure it writes nothing and logs why in netpull.log;
-// the program then reports that the download site cannot be reached.
+// gives one. On any failure it writes nothing (a manifest left from an
+// earlier run is removed first) and logs why in netpull.log; the program then
+// reports that the download site cannot be reached.
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "AtomicFile.h"
@@ -28,6 +30,11 @@ int run(int argc, char* argv[]) {
         std::cerr << "usage: netpull dim.csv\n";
         return 2;
     }
+
+    // A manifest left from an earlier run (written after that run's check)
+    // must not answer for this one.
+    std::error_code ignored;
+    std::filesystem::remove(folder / manifest, ignored);
 
     std::vector<std::string> problems;
     const Sources sources = readSourcesFile(folder, problems);

@@ -1,0 +1,101 @@
+// The windows' update is the computing cycle with drawing on its hooks: run
+// the same ticks both ways, from the same start, and every computed value of
+// the state must come out bit for bit the same.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "app/BodyTable.h"
+#include "app/Constants.h"
+#include "catalog/CatalogLoader.h"
+#include "catalog/LoadDefaults.h"
+#include "orbit/UpdateCycle.h"
+#include "tracking/TrackingSetup.h"
+#include "tracking/WindowUpdate.h"
+#include "ui/Controls.h"
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono;
+
+struct Pictures {
+    Surface picMap{605, 301};
+    MapMarkers shaMap = addSlotMarkers(picMap, "shaMap", 7);
+    Surface pic3D{301, 301};
+    View3DMarkers sha3D = addSlotMarkers(pic3D, "sha3D", 5);
+    View3DLines linR3D = addSlotLines(pic3D, "linR");
+    Surface pic3DZoom{197, 197};
+    View3DMarkers sha3Z = addSlotMarkers(pic3DZoom, "sha3Z", 7);
+    View3DLines linRZoom = addSlotLines(pic3DZoom, "linR");
+    OrbitPictures all{picMap, shaMap, {pic3D, sha3D, linR3D, pic3DZoom, sha3Z, linRZoom}};
+};
+
+std::unique_ptr<ProgramState> startedState(RunMode mode, system_clock::time_point start) {
+    auto state = std::make_unique<ProgramState>();
+    setConstants(*state);
+    EXPECT_TRUE(readBodyTable(*state, VELMORA_DATA_DIR "/planets2.csv").ok());
+    EXPECT_TRUE(loadCatalog(*state, ElementSource::Preset, VELMORA_DATA_DIR).ok);
+    finishCatalogLoad(*state);
+    state->LandmarkLon = 139.7;
+    state->LandmarkLat = 35.7;
+    startTrackingState(*state, {1, 2, 3, 4, 5}, {mode == RunMode::Simulation, true, 0}, start);
+    state->SimStep = 7;
+    return state;
+}
+
+void expectSameComputedState(const ProgramState& a, const ProgramState& b, int tick) {
+    ASSERT_EQ(a.TrackedCount, b.TrackedCount);
+    for (int k = 0; k <= a.TrackedCount; ++k) {
+        const TrackedBody& x = a.TrackSlot[k];
+        const TrackedBody& y = b.TrackSlot[k];
+        const double TrackedBody::*fields[] = {
+            &TrackedBody::raanNow, &TrackedBody::argPerigeeNow, &TrackedBody::meanAnomalyNow,
+            &TrackedBody::meanMotionNow, &TrackedBody::period, &TrackedBody::eccentricAnomaly,
+            &TrackedBody::semiMajorAxis, &TrackedBody::semiMinorAxis, &TrackedBody::semiLatusRectum,
+            &TrackedBody::perigeeDistance, &TrackedBody::apogeeDistance, &TrackedBody::view3dX,
+            &TrackedBody::view3dY, &TrackedBody::view3dZ, &TrackedBody::posX, &TrackedBody::posY,
+            &TrackedBody::posZ, &TrackedBody::radius, &TrackedBody::altitude, &TrackedBody::latitude,
+            &TrackedBody::longitude, &TrackedBody::speed, &TrackedBody::flightPathAngle};
+        for (const auto field : fields) {
+            ASSERT_EQ(x.*field, y.*field) << "tick " << tick << " slot " << k;
+        }
+    }
+    EXPECT_EQ(a.NowDate, b.NowDate) << tick;
+    EXPECT_EQ(a.NowTime, b.NowTime) << tick;
+    EXPECT_EQ(a.NowJD, b.NowJD) << tick;
+    EXPECT_EQ(a.SimJD, b.SimJD) << tick;
+    EXPECT_EQ(a.EarthRotationAngle, b.EarthRotationAngle) << tick;
+    EXPECT_EQ(a.EquinoxLongitude, b.EquinoxLongitude) << tick;
+    EXPECT_EQ(a.SubsolarLat, b.SubsolarLat) << tick;
+    EXPECT_EQ(a.SubsolarLon, b.SubsolarLon) << tick;
+    EXPECT_EQ(a.SunDirection, b.SunDirection) << tick;
+    EXPECT_EQ(a.LandmarkPosition, b.LandmarkPosition) << tick;
+    EXPECT_EQ(a.LandmarkDaylight, b.LandmarkDaylight) << tick;
+    EXPECT_EQ(a.FirstDrawDone, b.FirstDrawDone) << tick;
+}
+
+TEST(OneCycle, WindowsAndCalculatorComputeTheSameTicks) {
+    const system_clock::time_point start = sys_days{year{2026} / 8 / 21} + hours{3};
+    for (RunMode mode : {RunMode::Simulation, RunMode::Real}) {
+        auto computed = startedState(mode, start);
+        auto drawn = startedState(mode, start);
+        Pictures pictures;
+        for (int tick = 0; tick < 300; ++tick) {
+            // Real mode: a clock read every 10 minutes.
+            const system_clock::time_point now = start + minutes(10 * tick);
+            ASSERT_FALSE(computeCycle(*computed, mode, now));
+            OrbitDrawInputs in;
+            in.mode = mode;
+            in.rangeTicked = tick % 2 == 0;
+            in.timerRunning = tick > 0;
+            in.clockNow = now;
+            if (tick == 150) drawn->TiltChanged = 1;
+            ASSERT_FALSE(windowUpdate(*drawn, in, true, pictures.all).failure);
+            expectSameComputedState(*computed, *drawn, tick);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
