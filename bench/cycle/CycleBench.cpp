@@ -20,6 +20,8 @@
 #include "tracking/TrackingSetup.h"
 #include "tracking/WindowUpdate.h"
 #include "ui/Controls.h"
+#include "view3d/Range3D.h"
+#include "view3d/Wframe.h"
 
 namespace velmora {
 namespace {
@@ -90,6 +92,38 @@ void BM_FullCycle(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_FullCycle)->ArgName("shading")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The parts of the full cycle, each on the state a real update left.
+// The zoom globe alone (wframe after a clear), argument: shading.
+void BM_ZoomGlobe(benchmark::State& bench) {
+    TrackingRun run(RunMode::Real);
+    run.update(RunMode::Real, true, true);
+    run.state.SunShading = static_cast<int16_t>(bench.range(0));
+    for (auto _ : bench) {
+        run.pic3DZoom.clear();
+        wframe(run.state, true, run.pic3D, run.pic3DZoom);
+    }
+}
+BENCHMARK(BM_ZoomGlobe)->ArgName("shading")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The five range shells.
+void BM_RangeShells(benchmark::State& bench) {
+    TrackingRun run(RunMode::Real);
+    run.update(RunMode::Real, true, true);
+    for (auto _ : bench) Range3D(run.state, run.pic3DZoom);
+}
+BENCHMARK(BM_RangeShells)->Unit(benchmark::kMicrosecond);
+
+// Composing the three pictures for a repaint.
+void BM_ComposeViews(benchmark::State& bench) {
+    TrackingRun run(RunMode::Real);
+    run.update(RunMode::Real, true, true);
+    for (auto _ : bench) {
+        for (Surface* s : {&run.picMap, &run.pic3D, &run.pic3DZoom}) s->setBackColor(s->backColor());
+        run.repaint();
+    }
+}
+BENCHMARK(BM_ComposeViews)->Unit(benchmark::kMicrosecond);
 
 // A simulation update with the map's two modes. Argument 1: chkRange ticked
 // (clear, visibility circles, day-night dots); 0: ground tracks.

@@ -40,9 +40,9 @@ std::vector<std::vector<std::string>> tableFileRecords(const TableTexts& table) 
 }
 
 void writeTableFile(const std::string& path, const TableTexts& table) {
-    TextWriter writer(path);
-    for (const auto& record : tableFileRecords(table)) writer.writeQuotedFields(record);
-    writer.close();
+    replaceTextFile(path, [&table](TextWriter& writer) {
+        for (const auto& record : tableFileRecords(table)) writer.writeQuotedFields(record);
+    });
 }
 
 }  // namespace velmora

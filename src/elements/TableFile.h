@@ -33,7 +33,9 @@ std::string tableFileName(const ProgramState& state);
 // The file's records, one vector of field texts per line.
 std::vector<std::vector<std::string>> tableFileRecords(const TableTexts& table);
 
-// Creates or empties `path` and writes the records; throws FileError.
+// Writes the records as the file `path`, replacing a file of that name. The
+// file is written whole or not at all: a failed save leaves no part of a table
+// and no other file behind. Throws FileError.
 void writeTableFile(const std::string& path, const TableTexts& table);
 
 }  // namespace velmora

@@ -23,12 +23,24 @@ void placeFixedMarkers(const ProgramState& state, const MapMarkers& shaMap) {
     }
 }
 
+namespace {
+
+MarkerBox boxOf(const Marker& m) { return {m.left(), m.top(), m.width(), m.height()}; }
+
+}  // namespace
+
+QString markerToolTip(const ProgramState& state, const MapMarkers& markers, double x, double y,
+                      const std::string& hint, bool onlyShown) {
+    ReadoutMarkers seen{};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        seen[i] = {boxOf(*markers[i]), !onlyShown || markers[i]->isVisible()};
+    }
+    return QString::fromStdString(markerReadout(state, seen, x, y, hint));
+}
+
 QString mapToolTip(const ProgramState& state, const MapMarkers& shaMap, double x, double y) {
     MapMarkerBoxes boxes{};
-    for (int i = 0; i < kMapMarkerCount; ++i) {
-        const Marker& m = *shaMap[i];
-        boxes[i] = {m.left(), m.top(), m.width(), m.height()};
-    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i] = boxOf(*shaMap[i]);
     return QString::fromStdString(mapReadout(state, boxes, x, y));
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 
 #include "app/ProgramState.h"
 #include "map/MapProjection.h"
@@ -24,6 +25,12 @@ void placeMarker(Marker& marker, const MapPoint& at);
 // The fixed markers, in this order: the equator at the prime meridian, the
 // landmark, the vernal-equinox direction and the subsolar point.
 void placeFixedMarkers(const ProgramState& state, const MapMarkers& shaMap);
+
+// The tooltip of a picture with nine markers laid out as the map's (1..5
+// satellites, 0 and 6..8 fixed points) for the pointer at (x, y) in its
+// pixels (markerReadout). With `onlyShown`, hidden markers never hit.
+QString markerToolTip(const ProgramState& state, const MapMarkers& markers, double x, double y,
+                      const std::string& hint, bool onlyShown);
 
 // The map's tooltip for the pointer at (x, y) in map pixels.
 QString mapToolTip(const ProgramState& state, const MapMarkers& shaMap, double x, double y);

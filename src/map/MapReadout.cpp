@@ -17,11 +17,13 @@ std::string satelliteState(const TrackedBody& body) {
 
 }  // namespace
 
-std::string mapReadout(const ProgramState& state, const MapMarkerBoxes& boxes, double x, double y) {
-    std::string text = "点線領域は視認・電波受信範囲、赤(青)点線は太陽光の日照境界";
+std::string markerReadout(const ProgramState& state, const ReadoutMarkers& markers, double x,
+                          double y, const std::string& hint) {
+    const auto hit = [&](int i) { return markers[i].hittable && boxHit(markers[i].box, x, y); };
+    std::string text = hint;
     const int tracked = std::min<int>(state.TrackedCount, kMaxTracked);
     for (int k = 1; k <= tracked; ++k) {
-        if (boxHit(boxes[k], x, y)) {
+        if (hit(k)) {
             text = satelliteState(state.TrackSlot[k]);
             break;
         }
@@ -36,9 +38,15 @@ std::string mapReadout(const ProgramState& state, const MapMarkerBoxes& boxes, d
         {kSubsolarMarker, "南(北)中点"},
     };
     for (const auto& fixed : kFixed) {
-        if (boxHit(boxes[fixed.marker], x, y)) return fixed.name;
+        if (hit(fixed.marker)) return fixed.name;
     }
     return text;
+}
+
+std::string mapReadout(const ProgramState& state, const MapMarkerBoxes& boxes, double x, double y) {
+    ReadoutMarkers markers{};
+    for (std::size_t i = 0; i < markers.size(); ++i) markers[i].box = boxes[i];
+    return markerReadout(state, markers, x, y, "点線領域は視認・電波受信範囲、赤(青)点線は太陽光の日照境界");
 }
 
 }  // namespace velmora

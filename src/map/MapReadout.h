@@ -19,10 +19,24 @@ inline constexpr int kSubsolarMarker = 8;
 
 using MapMarkerBoxes = std::array<MarkerBox, kMapMarkerCount>;
 
-// The legend when the pointer is on no marker; a satellite's state when it is
-// on the marker of a tracked slot (the lowest slot wins); the name of a fixed
-// marker when it is on one, which wins over any satellite. Markers of slots
-// above TrackedCount are not looked at; the fixed ones always are, shown or not.
+// A picture's nine markers as its readout sees them: the box, and whether
+// the marker may be hit at all.
+struct ReadoutMarker {
+    MarkerBox box;
+    bool hittable = true;
+};
+using ReadoutMarkers = std::array<ReadoutMarker, kMapMarkerCount>;
+
+// The readout of a picture with the nine markers: `hint` when the pointer is
+// on no marker; a satellite's state when it is on the marker of a tracked
+// slot (the lowest slot wins); the name of a fixed marker when it is on one,
+// which wins over any satellite. Markers of slots above TrackedCount and
+// markers that are not hittable are not looked at.
+std::string markerReadout(const ProgramState& state, const ReadoutMarkers& markers, double x,
+                          double y, const std::string& hint);
+
+// The map's readout: the legend of its dotted drawings as the hint, and every
+// marker hittable, shown or not.
 std::string mapReadout(const ProgramState& state, const MapMarkerBoxes& boxes, double x, double y);
 
 }  // namespace velmora

@@ -12,6 +12,29 @@ double horizonAngle(double earthRadiusKm, double distanceKm) {
     return Acos(earthRadiusKm / distanceKm);
 }
 
+namespace {
+
+// cos and sin of j degrees, j = 0..360, worked out once: every circle of
+// every cycle walks the same angles.
+struct UnitCircle {
+    std::array<double, kSurfaceCirclePoints> cos{};
+    std::array<double, kSurfaceCirclePoints> sin{};
+    UnitCircle() {
+        for (int j = 0; j < kSurfaceCirclePoints; ++j) {
+            const double a = j * kDegToRad;
+            cos[j] = std::cos(a);
+            sin[j] = std::sin(a);
+        }
+    }
+};
+
+const UnitCircle& unitCircle() {
+    static const UnitCircle circle;
+    return circle;
+}
+
+}  // namespace
+
 CirclePoints surfaceCirclePoints(double latDeg, double lonDeg, double psiRad, double radius) {
     const double r = radius;
     const TurnAngle north(-latDeg);
@@ -20,10 +43,10 @@ CirclePoints surfaceCirclePoints(double latDeg, double lonDeg, double psiRad, do
     const Vec3 centre = turnAboutY(turnAboutX({0, 0, r}, north), east);
     const double ring = r * std::sin(psiRad);
     const double drop = r * std::cos(psiRad) - r;
+    const UnitCircle& unit = unitCircle();
     CirclePoints points;
     for (int j = 0; j < kSurfaceCirclePoints; ++j) {
-        const double a = j * kDegToRad;
-        const Vec3 offset{ring * std::cos(a), ring * std::sin(a), drop};
+        const Vec3 offset{ring * unit.cos[j], ring * unit.sin[j], drop};
         points[j] = centre + turnAboutY(turnAboutX(offset, north), east);
     }
     return points;

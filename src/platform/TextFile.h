@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,9 +64,19 @@ public:
     void close();
 
 private:
+    friend void replaceTextFile(const std::string&, const std::function<void(TextWriter&)>&);
+    explicit TextWriter(std::FILE* file) : file_(file) {}
+    // Everything written so far reaches the disk; throws FileError.
+    void flushToDisk();
     void put(const std::string& utf8Line);
     std::FILE* file_ = nullptr;
 };
+
+// Writes the file `path` as a whole or not at all: `writeLines` writes into a
+// new temporary file in the same folder, which then takes the place of `path`
+// (replacing a file of that name). On any failure `path` is left as it was,
+// the temporary file is removed and FileError is thrown.
+void replaceTextFile(const std::string& path, const std::function<void(TextWriter&)>& writeLines);
 
 // Deletes a file; returns false (and changes nothing) when that fails.
 bool deleteFile(const std::string& path);

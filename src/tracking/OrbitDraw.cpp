@@ -30,6 +30,7 @@ public:
         drawSlotOnMap(state_, k, in_.rangeTicked, pictures_.picMap, pictures_.shaMap);
         plotSlot3D(state_, k, pictures_.views3D);
         drawVisibilityCircle(state_, k, in_.rangeTicked, pictures_.picMap);
+        if (in_.slotDone) in_.slotDone(k);
     }
 
     void afterReferencePositions(const ReferencePoints& points) override {

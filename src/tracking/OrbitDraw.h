@@ -8,6 +8,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,9 @@ struct OrbitDrawInputs {
     bool timerRunning = false;
     std::chrono::system_clock::time_point clockNow;  // read in real mode only
     QString folder;  // where the map pictures are
+    // Called with each satellite's slot once it is computed and drawn: the
+    // windows that show per-slot values take them from here.
+    std::function<void(int slot)> slotDone;
 };
 
 // Everything a cycle draws on: the map with its markers and the 3D views.
@@ -54,7 +58,8 @@ struct OrbitDrawTexts {
 //   after slot 0: the globe (wframe), once, before any satellite is plotted,
 //     so that no later globe covers a satellite's dot on the zoom globe;
 //   after each satellite slot k: its map track step and marker
-//     (drawSlotOnMap), its 3D plot (plotSlot3D), its visibility circle;
+//     (drawSlotOnMap), its 3D plot (plotSlot3D), its visibility circle,
+//     then slotDone;
 //   after the reference positions: the fixed map markers, the 3D reference
 //     markers and the information texts;
 //   after the daylight test: the map picture and the sunrise/sunset texts,

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "elements/ElementTable.h"
+#include "elements/ElementTableCommands.h"
 #include "map/MapMarkers.h"
 #include "platform/Numbers.h"
 #include "tracking/TrackingSetup.h"
@@ -26,6 +27,7 @@
 #include "ui/FrmTrace.h"
 #include "ui/FrmView.h"
 #include "ui/Palette.h"
+#include "view3d/View3DReadout.h"
 
 namespace velmora {
 
@@ -53,7 +55,10 @@ void hideAll(const std::array<LineControl*, N>& lines) {
 
 }  // namespace
 
-TrackingController::TrackingController(TrackingLinks links) : links_(std::move(links)) {
+TrackingController::TrackingController(TrackingLinks links)
+    : links_(std::move(links)),
+      elementTable_(std::make_unique<ElementTableCommands>(links_.state, links_.services, links_.frmOrbitE,
+                                                           links_.frmTrace, links_.frm3DZoom)) {
     FrmParameter& panel = links_.frmParameter;
     FrmTrace& trace = links_.frmTrace;
     connect(panel.cmdStart, &QPushButton::clicked, this, &TrackingController::start);
@@ -71,11 +76,16 @@ TrackingController::TrackingController(TrackingLinks links) : links_(std::move(l
     connect(trace.cmdClose, &QPushButton::clicked, this, &TrackingController::close);
     connect(trace.picMap, &PictureBox::keyPressed, this, &TrackingController::mapKey);
     connect(trace.picMap, &PictureBox::pointerMoved, this, &TrackingController::mapPointer);
+    connect(trace.pic3D, &PictureBox::pointerMoved, this, &TrackingController::pic3DPointer);
+    connect(links_.frm3DZoom.pic3DZoom, &PictureBox::pointerMoved, this,
+            &TrackingController::zoomPointer);
     // Closing the orbit window through its frame ends the run as its close
     // button does; otherwise the timer would go on drawing into a window
     // nobody sees and the control panel would stay locked.
     trace.onFrameClose = [this] { close(); };
 }
+
+TrackingController::~TrackingController() = default;
 
 RunMode TrackingController::runMode() const {
     return links_.frmParameter.optMode[1]->isChecked() ? RunMode::Simulation : RunMode::Real;
@@ -145,6 +155,7 @@ bool TrackingController::drawCycle(bool timerUpdate) {
     in.timerRunning = timerUpdate;
     in.clockNow = readClock();
     in.folder = QDir::currentPath();
+    in.slotDone = [this](int slot) { elementTable_->OrbitEedit(slot); };
     const OrbitPictures pictures{
         trace.picMap->surface(), trace.shaMap,
         {trace.pic3D->surface(), trace.sha3D, trace.linR, zoom.pic3DZoom->surface(), zoom.sha3Z,
@@ -241,10 +252,10 @@ void TrackingController::closeTrackingWindows() {
     Frm3DZoom& zoom = links_.frm3DZoom;
     FrmSatView& satView = links_.frmSatView;
     FrmView& view = links_.frmView;
-    FrmOrbitE& table = links_.frmOrbitE;
-    for (QWidget* window : std::initializer_list<QWidget*>{&trace, &zoom, &view, &satView, &table}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{&trace, &zoom, &view, &satView}) {
         window->close();
     }
+    elementTable_->unload();
 
     trace.cmdStop->setText(QStringLiteral("stop"));
     trace.lblSIT->hide();
@@ -271,9 +282,6 @@ void TrackingController::closeTrackingWindows() {
 
     view.tmrView->stop();
     view.picView->surface().clear();
-
-    table.lblDT[1]->setText(QStringLiteral("yyyy/mm/dd hh:mm:ss"));
-    for (QLineEdit* box : table.txtItem) box->clear();
 }
 
 void TrackingController::mapKey(const QString& typed) {
@@ -294,16 +302,31 @@ void TrackingController::rangeClicked() {
     links_.frmTrace.picMap->surface().clear();
 }
 
-void TrackingController::mapPointer(double x, double y) {
-    PictureBox& map = *links_.frmTrace.picMap;
-    const QString text = mapToolTip(links_.state, links_.frmTrace.shaMap, x, y);
-    map.setToolTip(text);
-    // The tooltip follows the pointer while it moves over the map, not only
-    // when it comes to rest.
-    if (map.isVisible()) {
+namespace {
+
+// The tooltip follows the pointer while it moves over a picture, not only
+// when it comes to rest.
+void showPointerTip(PictureBox& picture, const QString& text, double x, double y) {
+    picture.setToolTip(text);
+    if (picture.isVisible()) {
         const QPoint at(static_cast<int>(x) + PictureBox::kBorder, static_cast<int>(y) + PictureBox::kBorder);
-        QToolTip::showText(map.mapToGlobal(at), text, &map);
+        QToolTip::showText(picture.mapToGlobal(at), text, &picture);
     }
+}
+
+}  // namespace
+
+void TrackingController::mapPointer(double x, double y) {
+    showPointerTip(*links_.frmTrace.picMap, mapToolTip(links_.state, links_.frmTrace.shaMap, x, y), x, y);
+}
+
+void TrackingController::pic3DPointer(double x, double y) {
+    showPointerTip(*links_.frmTrace.pic3D, pic3DToolTip(links_.state, links_.frmTrace.sha3D, x, y), x, y);
+}
+
+void TrackingController::zoomPointer(double x, double y) {
+    Frm3DZoom& zoom = links_.frm3DZoom;
+    showPointerTip(*zoom.pic3DZoom, zoomToolTip(links_.state, zoom.sha3Z, x, y), x, y);
 }
 
 void TrackingController::openSatelliteView() {

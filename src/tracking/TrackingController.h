@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/ProgramState.h"
@@ -23,6 +24,7 @@ class Frm3DZoom;
 class FrmSatView;
 class FrmView;
 class FrmOrbitE;
+class ElementTableCommands;
 
 // What the controller works with, handed over by the application.
 struct TrackingLinks {
@@ -46,6 +48,7 @@ class TrackingController : public QObject {
     Q_OBJECT
 public:
     explicit TrackingController(TrackingLinks links);
+    ~TrackingController() override;
 
     // The clock and the beep; tests put their own in.
     std::function<std::chrono::system_clock::time_point()> readClock = [] {
@@ -63,6 +66,8 @@ public:
     void mapKey(const QString& typed);   // key press on picMap
     void rangeClicked();                 // chkRange
     void mapPointer(double x, double y); // pointer move on picMap
+    void pic3DPointer(double x, double y);  // pointer move on pic3D
+    void zoomPointer(double x, double y);   // pointer move on pic3DZoom
 
     // Prepare and show the view from a satellite and the view from the
     // landmark, as a tracking start does when their boxes are ticked.
@@ -81,6 +86,8 @@ private:
     void closeTrackingWindows();
 
     TrackingLinks links_;
+    // The orbit element window, which every cycle refreshes.
+    std::unique_ptr<ElementTableCommands> elementTable_;
 };
 
 }  // namespace velmora

@@ -41,8 +41,7 @@ FrmOrbitE::FrmOrbitE()
 
     for (int c = 0; c < kColumns; ++c) {
         const int left = 136 + 88 * c;
-        QLabel* caption = placed(new QLabel(QStringLiteral("衛星%1").arg(c + 1), this),
-                                 indexedName("lblCitem", c), QRect(left, 16, 73, 17));
+        QLabel* caption = placed(new QLabel(this), indexedName("lblCitem", c), QRect(left, 16, 73, 17));
         caption->setFont(smallFont());
         setTextColor(caption, Palette::markerColor(c + 1));
         lblCitem[static_cast<std::size_t>(c)] = caption;
@@ -65,14 +64,28 @@ FrmOrbitE::FrmOrbitE()
                       QRect(16, 456, 113, 17));
     lblDT[0]->setFont(smallFont());
     setTextColor(lblDT[0], QColor(0x40, 0x40, 0x40));
-    lblDT[1] = placed(new QLabel(QStringLiteral("yyyy/mm/dd hh:mm:ss"), this),
-                      indexedName("lblDT", 1), QRect(136, 456, 161, 17));
+    lblDT[1] = placed(new QLabel(this), indexedName("lblDT", 1), QRect(136, 456, 161, 17));
 
     cmfSave = placed(new QPushButton(QStringLiteral("save"), this), QStringLiteral("cmfSave"),
                      QRect(400, 456, 73, 25));
     cmdClose = placed(new QPushButton(QStringLiteral("close"), this), QStringLiteral("cmdClose"),
                       QRect(488, 456, 73, 25));
     setDefaultButton(cmdClose);
+    resetContents();
+}
+
+void FrmOrbitE::resetContents() {
+    for (int c = 0; c < kColumns; ++c) {
+        QLabel* caption = lblCitem[static_cast<std::size_t>(c)];
+        caption->setText(QStringLiteral("衛星%1").arg(c + 1));
+        caption->setVisible(true);
+        for (int r = 0; r < kRows; ++r) {
+            QLineEdit* box = txtItem[static_cast<std::size_t>(kRows * c + r)];
+            box->clear();
+            box->setVisible(true);
+        }
+    }
+    lblDT[1]->setText(QStringLiteral("yyyy/mm/dd hh:mm:ss"));
 }
 
 }  // namespace velmora

@@ -20,6 +20,10 @@ public:
 
     FrmOrbitE();
 
+    // Back to the contents the window is created with: every column shown
+    // under its caption "衛星n", every box empty, the time placeholder.
+    void resetContents();
+
     std::array<QLabel*, kRows> lblRitem;
     std::array<QLabel*, kColumns> lblCitem;
     // Box 25 * c + r holds row r of column c.

@@ -374,8 +374,14 @@ void Surface::triangle(double x1, double y1, double x2, double y2, double x3, do
     // Edge functions taken with the triangle's own turning sense, so that
     // inside is >= 0 for all three whichever way the corners run.
     const double sense = area > 0.0 ? 1.0 : -1.0;
-    auto edge = [sense](double ax, double ay, double bx, double by, double px, double py) {
-        return sense * ((bx - ax) * (py - ay) - (by - ay) * (px - ax));
+    const double xs[3] = {x1, x2, x3};
+    const double ys[3] = {y1, y2, y3};
+    auto edge = [&](int i, double px, double py) {
+        const int j = (i + 1) % 3;
+        return sense * ((xs[j] - xs[i]) * (py - ys[i]) - (ys[j] - ys[i]) * (px - xs[i]));
+    };
+    auto inside = [&](int px, int py) {
+        return edge(0, px, py) >= 0.0 && edge(1, px, py) >= 0.0 && edge(2, px, py) >= 0.0;
     };
     PixelWriter out(drawing_);
     const int xFrom = std::max(0, static_cast<int>(std::ceil(std::min({x1, x2, x3}))));
@@ -383,13 +389,37 @@ void Surface::triangle(double x1, double y1, double x2, double y2, double x3, do
     const int yFrom = std::max(0, static_cast<int>(std::ceil(std::min({y1, y2, y3}))));
     const int yTo = std::min(out.height() - 1, static_cast<int>(std::floor(std::max({y1, y2, y3}))));
     const QRgb rgb = opaque(color);
+    // Along a row each edge function is linear in x: where it is zero,
+    // x = a + b y, bounds the span from the left (rising edge function) or
+    // from the right. The span found that way is then settled pixel by pixel
+    // with the exact test, so rounding can neither add nor drop a pixel.
+    struct Bound {
+        double a = 0, b = 0;
+        int side = 0;  // +1 bounds from the left, -1 from the right, 0 a row edge
+    } bounds[3];
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        const double slope = -sense * (ys[j] - ys[i]);  // d edge / d x
+        if (slope == 0.0) continue;
+        const double dxdy = sense * (xs[j] - xs[i]);    // d edge / d y
+        bounds[i] = {xs[i] + dxdy * ys[i] / slope, -dxdy / slope, slope > 0.0 ? 1 : -1};
+    }
     for (int py = yFrom; py <= yTo; ++py) {
-        for (int px = xFrom; px <= xTo; ++px) {
-            if (edge(x1, y1, x2, y2, px, py) >= 0.0 && edge(x2, y2, x3, y3, px, py) >= 0.0 &&
-                edge(x3, y3, x1, y1, px, py) >= 0.0) {
-                out.put(px, py, rgb);
+        double lo = xFrom;
+        double hi = xTo;
+        for (int i = 0; i < 3; ++i) {
+            const double x = bounds[i].a + bounds[i].b * py;
+            if (bounds[i].side > 0) {
+                lo = std::max(lo, x);
+            } else if (bounds[i].side < 0) {
+                hi = std::min(hi, x);
             }
         }
+        int left = std::max(xFrom, static_cast<int>(std::ceil(std::min(lo, hi + 1.0))) - 1);
+        int right = std::min(xTo, static_cast<int>(std::floor(hi)) + 1);
+        while (left <= right && !inside(left, py)) ++left;
+        while (right >= left && !inside(right, py)) --right;
+        for (int px = left; px <= right; ++px) out.put(px, py, rgb);
     }
     markChanged();
 }

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +70,20 @@ TEST(TextReader, ReadingPastTheEndIsError62) {
 TEST(FileError, GenericMessageCarriesTheNumber) {
     EXPECT_EQ(errorOccurredMessage(62), "ｴﾗｰが発生しました。(ｺｰﾄﾞ 62)");
     EXPECT_EQ(errorOccurredMessage(errnum::FileNotFound), "ｴﾗｰが発生しました。(ｺｰﾄﾞ 53)");
+}
+
+TEST(FileError, NumbersForTheSystemsErrors) {
+    const struct { const char* name; int err; int number; } cases[] = {
+        {"missing", ENOENT, errnum::FileNotFound},
+        {"denied", EACCES, errnum::PermissionDenied},
+        {"read-only file system", EROFS, errnum::PermissionDenied},
+        {"not a folder on the way", ENOTDIR, errnum::PathNotFound},
+        {"disk full", ENOSPC, errnum::DiskFull},
+        {"quota used up", EDQUOT, errnum::DiskFull},
+        {"a folder where a file should be", EISDIR, errnum::PathFileAccess},
+        {"input/output error", EIO, errnum::PathFileAccess},
+    };
+    for (const auto& c : cases) EXPECT_EQ(errorNumberFromErrno(c.err), c.number) << c.name;
 }
 
 TEST(TextReader, OnlyBlankLinesLeft) {
@@ -151,6 +171,98 @@ TEST_F(TempFolder, LastModifiedIsJapanTimeWhateverTheZone) {
     unsetenv("TZ");
     tzset();
     EXPECT_FALSE(lastModifiedText(path("missing")).has_value());
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void writeTwoLines(TextWriter& writer) {
+    writer.writeQuotedFields({"日時  2022/7/20 9:5:3"});
+    writer.writeLine("plain");
+}
+
+TEST_F(TempFolder, ReplacedFileHoldsTheNewLinesAndNothingIsLeftBeside) {
+    std::ofstream(path("table.csv"), std::ios::binary) << "an older and much longer content\r\n";
+    replaceTextFile(path("table.csv"), writeTwoLines);
+    EXPECT_EQ(slurp(path("table.csv")), "\"\x93\xFA\x8E\x9E  2022/7/20 9:5:3\"\r\nplain\r\n");
+    EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"table.csv"});
+}
+
+// A new file gets the rights any new file gets (0666 less the umask), not the
+// owner-only rights of a private temporary file.
+TEST_F(TempFolder, ReplacedFileHasTheRightsOfANewFile) {
+    const mode_t previous = ::umask(022);
+    replaceTextFile(path("table.csv"), writeTwoLines);
+    ::umask(previous);
+    struct stat info {};
+    ASSERT_EQ(::stat(path("table.csv").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+// Each failure leaves the old file (or no file) and no temporary file.
+TEST_F(TempFolder, FailedReplaceLeavesTheOldFileAlone) {
+    const struct {
+        const char* name;
+        const char* target;
+        std::function<void(TextWriter&)> writeLines;
+        int number;
+    } cases[] = {
+        {"the writing stops half-way", "table.csv",
+         [](TextWriter& writer) {
+             writer.writeLine("first line");
+             throw FileError(errnum::PathFileAccess);
+         },
+         errnum::PathFileAccess},
+        {"a folder has the file's name", "folder.csv", writeTwoLines, errnum::PathFileAccess},
+        {"the folder is missing", "gone/table.csv", writeTwoLines, errnum::FileNotFound},
+    };
+    const std::string old = "old content\r\n";
+    std::ofstream(path("table.csv"), std::ios::binary) << old;
+    std::filesystem::create_directory(path("folder.csv"));
+    const std::vector<std::string> before = namesIn(folder_);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            replaceTextFile(path(c.target), c.writeLines);
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.number(), c.number);
+        }
+        EXPECT_EQ(namesIn(folder_), before);
+        EXPECT_EQ(slurp(path("table.csv")), old);
+        EXPECT_TRUE(std::filesystem::is_empty(path("folder.csv")));
+    }
+}
+
+// The system refuses to write past a file-size limit as it does on a full
+// disk: the write fails with the data only partly out.
+TEST_F(TempFolder, WriteFailureOfTheSystemLeavesNoHalfFile) {
+    std::ofstream(path("table.csv"), std::ios::binary) << "old\r\n";
+    struct rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool failed = false;
+    try {
+        replaceTextFile(path("table.csv"), [](TextWriter& writer) {
+            for (int i = 0; i < 10; ++i) writer.writeLine("a line longer than the limit");
+        });
+    } catch (const FileError&) {
+        failed = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(slurp(path("table.csv")), "old\r\n");
+    EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"table.csv"});
 }
 
 }  // namespace

@@ -215,5 +215,48 @@ TEST_F(CalcProgram, ImpossibleElementsStopWithTheImpactMessage) {
     }
 }
 
+// The x and y after the text `key` followed by "[" (a point of the views).
+std::pair<double, double> pointAfter(const std::string& json, const std::string& key) {
+    const std::size_t at = json.find(key + "[");
+    if (at == std::string::npos) return {std::nan(""), std::nan("")};
+    std::size_t used = 0;
+    const double x = std::stod(json.substr(at + key.size() + 1), &used);
+    return {x, std::stod(json.substr(at + key.size() + 2 + used))};
+}
+
+// At --at = --start the Earth has not turned, so the prime meridian's marker
+// is (0, 0, 6378) tilted: on pic3D at (150.5, 150.5 + 6378 sin T x 150.5 /
+// 45000), on the zoom view at (98.5, 98.5 + 6378 sin T x 98.5 / 10000). The
+// landmark (137 E, 35 N) lies behind the globe's disc unless the north pole
+// is tipped far enough toward the viewer.
+TEST_F(CalcProgram, ViewsGiveThePointsOfThe3DViews) {
+    const std::string at = "2026/08/21 21:00:00";
+    struct Case { const char* tilt; double sinT; bool landmarkHidden; };
+    const Case cases[] = {{"30", 0.5, true}, {"0", 0, true}, {"-90", -1, true}, {"90", 1, false}};
+    for (const Case& c : cases) {
+        RunResult r = run({"--tle", tle_, "--sat", "ISS", "--at", at, "--tilt", c.tilt, "--views"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::size_t views = r.out.find(",\"views\":{\"pic3D\":{\"0\":");
+        ASSERT_NE(views, std::string::npos) << c.tilt;
+        const auto [x3, y3] = pointAfter(r.out, "\"pic3D\":{\"0\":");
+        EXPECT_DOUBLE_EQ(x3, 150.5) << c.tilt;
+        EXPECT_NEAR(y3, 150.5 + 6378 * c.sinT * 150.5 / 45000, 1e-9) << c.tilt;
+        const auto [xz, yz] = pointAfter(r.out, "\"pic3DZoom\":{\"0\":");
+        EXPECT_DOUBLE_EQ(xz, 98.5) << c.tilt;
+        EXPECT_NEAR(yz, 98.5 + 6378 * c.sinT * 98.5 / 10000, 1e-9) << c.tilt;
+        EXPECT_EQ(r.out.find("\"6\":null") != std::string::npos, c.landmarkHidden) << c.tilt;
+        for (const char* key : {"\"1\":", "\"7\":", "\"8\":", "\"zoomDots\":{\"1\":", "\"range3D\":{\"1\":[",
+                                "\"SunDirection\":["}) {
+            EXPECT_NE(r.out.find(key, views), std::string::npos) << c.tilt << " " << key;
+        }
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+    }
+
+    RunResult plain = run({"--tle", tle_, "--sat", "ISS", "--at", at});
+    ASSERT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(plain.out.find("\"views\""), std::string::npos) << "only on request";
+    EXPECT_EQ(run({"--tle", tle_, "--sat", "ISS", "--at", at, "--views", "--csv"}).exitCode, 2);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -71,6 +71,10 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             haveCsv = true;
             continue;
         }
+        if (a == "--views") {
+            o.views = true;
+            continue;
+        }
         if (i + 1 >= args.size()) return fail(a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument " + a);
         const std::string& v = args[++i];
         if (a == "--tle") {
@@ -119,6 +123,7 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
     if (haveJson && haveCsv) return fail("choose --json or --csv, not both");
     if (haveCsv) o.format = OutputFormat::Csv;
     if (o.outFile && !haveCsv) return fail("--out goes with --csv");
+    if (o.views && haveCsv) return fail("--views goes with --json, not --csv");
     if (o.list) {
         if (!o.satelliteKeys.empty() || haveAt) return fail("--list takes no --sat or --at");
         return {o, {}};
@@ -139,7 +144,7 @@ usage:
   velmora-calc --tle FILE --list
   velmora-calc --tle FILE --sat KEY [--sat KEY ...] --at "YYYY/MM/DD hh:mm:ss"
                [--start "YYYY/MM/DD hh:mm:ss"] [--landmark LON,LAT] [--tilt DEG]
-               [--steps N --step-min M] [--json | --csv [--out FILE]]
+               [--steps N --step-min M] [--json [--views] | --csv [--out FILE]]
 
   --tle FILE        element file (two-line element sets with name lines, CP932)
   --list            print the satellite list, one "name number" per line, then
@@ -156,6 +161,18 @@ usage:
   --step-min M      minutes per simulated update, 1..1440 (default 1)
   --json            one JSON object per update (default): time, Earth and Sun,
                     every slot's fields and the landmark's view of each satellite
+  --views           add to each JSON object "views", what the 3D views show,
+                    computed as the windows compute it (picture pixels before
+                    any rounding; null where a marker is hidden):
+                      "pic3D", "pic3DZoom": {"0": [x, y] | null, ...} the
+                        marker centres of the fixed points 0 (equator and
+                        prime meridian), 6 (landmark), 7 (vernal equinox),
+                        8 (subsolar point) and of the tracked slots 1..5
+                      "zoomDots": {"1": [x, y] | null, ...} the centre of
+                        each slot's dot on the zoom globe
+                      "range3D": {"1": [[x, y], ...], ...} every dot of each
+                        slot's range shell on the zoom view, in order
+                      "SunDirection": [X, Y, Z] km, the 3D view frame
   --csv             the orbit element table file as the save button writes it
                     (CP932, CR LF), one table per update
   --out FILE        write the CSV to FILE instead of standard output

@@ -26,6 +26,7 @@ struct CalcOptions {
     std::optional<int> steps;                // simulated updates
     int stepMinutes = 1;
     OutputFormat format = OutputFormat::Json;
+    bool views = false;                      // add what the 3D views show
     std::optional<std::string> outFile;      // CSV only
 };
 

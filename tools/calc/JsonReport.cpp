@@ -107,10 +107,7 @@ std::string slotJson(const ProgramState& state, int k) {
     return o.close();
 }
 
-}  // namespace
-
-std::string updateJson(const ProgramState& state) {
-    ObjectWriter o;
+void updateFields(ObjectWriter& o, const ProgramState& state) {
     o.field("year", std::to_string(state.NowDate[1]));
     o.field("month", std::to_string(state.NowDate[2]));
     o.field("day", std::to_string(state.NowDate[3]));
@@ -130,6 +127,75 @@ std::string updateJson(const ProgramState& state) {
         slots += slotJson(state, k);
     }
     o.field("slots", slots + "]");
+}
+
+std::string point(const PicturePoint& p) { return "[" + number(p.x) + "," + number(p.y) + "]"; }
+
+std::string pointOrNull(const std::optional<PicturePoint>& p) { return p ? point(*p) : "null"; }
+
+// The markers of one picture by number: the fixed 0, the tracked slots, then
+// the fixed 6, 7 and 8.
+std::string markerCentres(const ProgramState& state, const ViewRecorder& views, bool zoom) {
+    std::array<std::optional<PicturePoint>, kView3DMarkerCount> at;
+    std::array<bool, kView3DMarkerCount> present{};
+    for (int k = 1; k <= state.TrackedCount; ++k) {
+        present[k] = true;
+        const auto& plot = views.slots[k];
+        if (plot && !plot->hidden) at[k] = zoom ? plot->onZoom : plot->on3D;
+    }
+    for (const ReferencePlot& ref : views.references) {
+        present[ref.marker] = true;
+        if (!ref.hidden) at[ref.marker] = zoom ? ref.onZoom : ref.on3D;
+    }
+    ObjectWriter o;
+    for (int m = 0; m < kView3DMarkerCount; ++m) {
+        if (present[m]) o.field(std::to_string(m).c_str(), pointOrNull(at[m]));
+    }
+    return o.close();
+}
+
+std::string viewsJson(const ProgramState& state, const ViewRecorder& views) {
+    ObjectWriter dots, shells;
+    for (int k = 1; k <= state.TrackedCount; ++k) {
+        const auto& plot = views.slots[k];
+        dots.field(std::to_string(k).c_str(), pointOrNull(plot ? plot->zoomDot : std::nullopt));
+        std::string list = "[";
+        for (const PicturePoint& p : rangeShellDots(state, k)) {
+            if (list.size() > 1) list += ",";
+            list += point(p);
+        }
+        shells.field(std::to_string(k).c_str(), list + "]");
+    }
+    ObjectWriter o;
+    o.field("pic3D", markerCentres(state, views, false));
+    o.field("pic3DZoom", markerCentres(state, views, true));
+    o.field("zoomDots", dots.close());
+    o.field("range3D", shells.close());
+    o.field("SunDirection", "[" + number(state.SunDirection[1]) + "," + number(state.SunDirection[2]) +
+                                "," + number(state.SunDirection[3]) + "]");
+    return o.close();
+}
+
+}  // namespace
+
+void ViewRecorder::afterSlot(int k) {
+    if (k >= 1 && k <= kMaxTracked) slots[k] = slotPlot(state_, k);
+}
+
+void ViewRecorder::afterReferencePositions(const ReferencePoints& points) {
+    references = referencePlots(state_, points);
+}
+
+std::string updateJson(const ProgramState& state) {
+    ObjectWriter o;
+    updateFields(o, state);
+    return o.close();
+}
+
+std::string updateJson(const ProgramState& state, const ViewRecorder& views) {
+    ObjectWriter o;
+    updateFields(o, state);
+    o.field("views", viewsJson(state, views));
     return o.close();
 }
 

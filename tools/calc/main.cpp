@@ -18,6 +18,7 @@
 #include "catalog/CatalogListText.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/CatalogMessages.h"
+#include "catalog/LoadDefaults.h"
 #include "catalog/SatelliteSearch.h"
 #include "elements/TableFile.h"
 #include "orbit/UpdateCycle.h"
@@ -118,6 +119,8 @@ int run(const CalcOptions& o) {
         return kFileRejected;
     }
     if (o.list) return listCatalog(*state);
+    // The pictures' centres and scales, as after a load in the windows.
+    finishCatalogLoad(*state);
 
     std::vector<int> entries;
     for (const std::string& key : o.satelliteKeys) {
@@ -146,13 +149,16 @@ int run(const CalcOptions& o) {
     int status = kDone;
     const int updates = o.steps.value_or(1);
     for (int u = 0; u < updates && status == kDone; ++u) {
+        ViewRecorder views(*state);
         std::optional<SlotFailure> failure =
-            computeCycle(*state, simulation ? RunMode::Simulation : RunMode::Real, atInstant);
+            computeCycle(*state, simulation ? RunMode::Simulation : RunMode::Real, atInstant, views);
         if (failure) {
             std::cerr << failure->message << '\n';
             status = kImpact;
         } else if (csv) {
             csv->writeTable(*state);
+        } else if (o.views) {
+            std::cout << updateJson(*state, views) << '\n';
         } else {
             std::cout << updateJson(*state) << '\n';
         }

@@ -1,0 +1,47 @@
+// The orbit element window at work: its columns follow every update, the
+// orbit window's "orbit element" button opens it, "save" writes the table
+// file from what the boxes show, and "close" unloads it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "app/ProgramState.h"
+#include "ui/PlatformServices.h"
+
+namespace velmora {
+
+class FrmOrbitE;
+class FrmTrace;
+class Frm3DZoom;
+
+// The message of a save that could not be written: the file's full name and
+// the reason for the program's error number.
+QString saveFailedMessage(const QString& filePath, int errorNumber);
+
+class ElementTableCommands : public QObject {
+    Q_OBJECT
+public:
+    ElementTableCommands(ProgramState& state, Services& services, FrmOrbitE& frmOrbitE,
+                         FrmTrace& frmTrace, Frm3DZoom& frm3DZoom);
+
+    // Column `slot` (1..5) from its track slot: the caption, then rows 0..24.
+    // What the user typed into the column is overwritten.
+    void OrbitEedit(int slot);
+
+    void open();    // cmdOrbitE of the orbit window
+    void save();    // cmfSave
+    void close();   // cmdClose, and the window's frame
+    // Closes the window and forgets its contents, as when the orbit window
+    // closes; the next update fills it again, hidden.
+    void unload();
+
+private:
+    ProgramState& state_;
+    Services& services_;
+    FrmOrbitE& window_;
+    FrmTrace& frmTrace_;
+    Frm3DZoom& frm3DZoom_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,19 @@
+// The pointer readouts of the 3D view (pic3D) and the zoom view (pic3DZoom):
+// a satellite's state on its marker, a fixed marker's name (which wins), or
+// the picture's standing hint. Only shown markers are hit, edges included.
+#pragma once
+
+#include <QString>
+
+#include "app/ProgramState.h"
+#include "view3d/OrbitPlot.h"
+
+namespace velmora {
+
+inline constexpr const char* kPic3DHint = "衛星と地球の中心を結ぶ線は動径";
+inline constexpr const char* kZoomHint = "地表上の●は衛星の射影点、点線領域は視認・電波受信範囲";
+
+QString pic3DToolTip(const ProgramState& state, const View3DMarkers& sha3D, double x, double y);
+QString zoomToolTip(const ProgramState& state, const View3DMarkers& sha3Z, double x, double y);
+
+}  // namespace velmora
