@@ -5,7 +5,7 @@
 set -eu
 
 PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev \
-libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic xdg-utils tzdata \
+libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev fonts-ipafont-gothic xdg-utils tzdata \
 libcurl4-openssl-dev ca-certificates libssl-dev xvfb desktop-file-utils appstream $*"
 
 missing=""

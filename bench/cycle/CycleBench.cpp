@@ -1,6 +1,9 @@
 // One update of the orbit windows (windowUpdate: OrbitDraw with the map and
 // the 3D views, then the range shells) for the first five satellites of the
-// preset element file, with the pictures composed as a repaint would.
+// preset element file, with the pictures composed as a repaint would; the
+// full update in the simple model and in the accurate one (SGP4), which
+// starts near the preset elements' epochs so that every satellite stays
+// computable for the whole run.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -40,7 +43,9 @@ struct TrackingRun {
     OrbitPictures all{picMap, shaMap, {pic3D, sha3D, linR3D, pic3DZoom, sha3Z, linRZoom}};
     std::chrono::system_clock::time_point clock = std::chrono::system_clock::now();
 
-    TrackingRun(RunMode mode) {
+    explicit TrackingRun(RunMode mode, OrbitModel model = OrbitModel::Classic) {
+        using namespace std::chrono;
+        if (model == OrbitModel::Sgp4) clock = sys_days{year{2026} / 8 / 21} + hours{3};
         setConstants(state);
         if (!readBodyTable(state, VELMORA_DATA_DIR "/planets2.csv").ok()) {
             std::cerr << "cannot read the globe mesh\n";
@@ -53,6 +58,7 @@ struct TrackingRun {
         }
         finishCatalogLoad(state);
         startTrackingState(state, {1, 2, 3, 4, 5}, {mode == RunMode::Simulation, true, 0}, clock);
+        state.Model = model;
         writePicture(kDayMapFile, QColor(90, 120, 200));
         writePicture(kNightMapFile, QColor(10, 20, 60));
     }
@@ -82,16 +88,24 @@ struct TrackingRun {
 
 // The whole update with every view: real mode (shading needs it), map with
 // visibility circles and the day-night line, pic3D, the zoom globe and its
-// range shells, and the repaint. Argument: chkSunshine ticked.
+// range shells, and the repaint. Arguments: chkSunshine ticked; sgp4 1 the
+// accurate model, 0 the simple one.
 void BM_FullCycle(benchmark::State& bench) {
-    TrackingRun run(RunMode::Real);
+    TrackingRun run(RunMode::Real, bench.range(1) == 1 ? OrbitModel::Sgp4 : OrbitModel::Classic);
     const bool shading = bench.range(0) == 1;
     for (auto _ : bench) {
-        benchmark::DoNotOptimize(run.update(RunMode::Real, true, shading));
+        const OrbitDrawTexts texts = run.update(RunMode::Real, true, shading);
+        if (texts.failure) {
+            bench.SkipWithError(texts.failure->message.c_str());
+            break;
+        }
         run.repaint();
     }
 }
-BENCHMARK(BM_FullCycle)->ArgName("shading")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullCycle)
+    ->ArgNames({"shading", "sgp4"})
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The parts of the full cycle, each on the state a real update left.
 // The zoom globe alone (wframe after a clear), argument: shading.

@@ -1,7 +1,8 @@
 // The computing part of one update cycle (time step, Earth and Sun, slots
 // 0..5, reference positions, daylight) with five satellites from the preset
 // element file: a low orbit, a geostationary, an inclined geosynchronous, a
-// highly eccentric one and the telescope.
+// highly eccentric one and the telescope; in the simple model and in the
+// accurate one (SGP4, sidereal time, apparent Sun).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,7 +17,7 @@
 namespace velmora {
 namespace {
 
-std::unique_ptr<ProgramState> trackingFiveSatellites() {
+std::unique_ptr<ProgramState> trackingFiveSatellites(OrbitModel model = OrbitModel::Classic) {
     auto state = std::make_unique<ProgramState>();
     setConstants(*state);
     if (!loadCatalogFile(*state, VELMORA_PRESET_TLE).ok) return nullptr;
@@ -31,6 +32,7 @@ std::unique_ptr<ProgramState> trackingFiveSatellites() {
     state->LandmarkLat = 35;
     using namespace std::chrono;
     startTrackingState(*state, entries, {true, false, 0}, sys_days{year{2026} / 8 / 21} + hours{3});
+    state->Model = model;
     return state;
 }
 
@@ -47,6 +49,31 @@ void BM_ComputeCycleFiveSatellites(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_ComputeCycleFiveSatellites);
+
+// The accurate model, a simulated day over and over from the tracking start
+// (a run of years would take the low orbits past their decay).
+void BM_ComputeCycleFiveSatellitesSgp4(benchmark::State& run) {
+    auto state = trackingFiveSatellites(OrbitModel::Sgp4);
+    if (!state) {
+        run.SkipWithError("preset element file not loaded");
+        return;
+    }
+    const double start = state->SimJD;
+    int minute = 0;
+    for (auto _ : run) {
+        if (++minute == 1440) {
+            minute = 0;
+            state->SimJD = start;
+        }
+        auto failure = computeCycle(*state, RunMode::Simulation, {});
+        if (failure) {
+            run.SkipWithError(failure->message.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(state->TrackSlot[5].posX);
+    }
+}
+BENCHMARK(BM_ComputeCycleFiveSatellitesSgp4);
 
 void BM_PropagateOneSatellite(benchmark::State& run) {
     auto state = trackingFiveSatellites();

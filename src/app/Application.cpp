@@ -6,6 +6,7 @@
 
 #include "app/ControlPanelCommands.h"
 #include "app/ElementSetChoice.h"
+#include "app/PassListController.h"
 #include "app/SatelliteListPanel.h"
 #include "app/UpdateCheck.h"
 #include "platform/TextFile.h"
@@ -19,6 +20,7 @@
 #include "ui/FrmTLEDL.h"
 #include "ui/FrmTrace.h"
 #include "ui/FrmView.h"
+#include "ui/PassListWindow.h"
 
 namespace velmora {
 
@@ -33,7 +35,8 @@ Application::Application(Services services)
       frmOrbitE_(std::make_unique<FrmOrbitE>()),
       frmTLE_(std::make_unique<FrmTLE>()),
       frmTLEDL_(std::make_unique<FrmTLEDL>()),
-      frmLogo_(std::make_unique<FrmLogo>()) {
+      frmLogo_(std::make_unique<FrmLogo>()),
+      passList_(std::make_unique<PassListWindow>()) {
     updateCheck_ = std::make_unique<UpdateCheck>(*this);
     commands_ = std::make_unique<ControlPanelCommands>(*this);
     satelliteList_ = std::make_unique<SatelliteListPanel>(*this);
@@ -43,6 +46,8 @@ Application::Application(Services services)
         [this] { return satelliteList_->trackedEntries(); },
         [this] { winpos(*state_, placedWindows(), frmTrace_->chkMonSize->isChecked()); },
         [this] { endProgram(); }});
+    passListController_ =
+        std::make_unique<PassListController>(*state_, services_, *frmView_, *passList_, *tracking_);
     setFrameClosePolicy();
 }
 
@@ -83,6 +88,7 @@ void Application::endProgram() {
         window->onFrameClose = nullptr;
         window->close();
     }
+    passList_->close();
     QCoreApplication::exit(0);
 }
 

@@ -27,6 +27,8 @@ class ControlPanelCommands;
 class SatelliteListPanel;
 class ElementSetChoice;
 class TrackingController;
+class PassListWindow;
+class PassListController;
 
 class Application {
 public:
@@ -50,6 +52,7 @@ public:
     UpdateCheck& updateCheck() { return *updateCheck_; }
     SatelliteListPanel& satelliteList() { return *satelliteList_; }
     TrackingController& tracking() { return *tracking_; }
+    PassListWindow& passList() { return *passList_; }
 
     // The five windows winpos arranges, in the order of WindowHome.
     PlacedWidgets placedWindows() const;
@@ -77,11 +80,13 @@ private:
     std::unique_ptr<FrmTLE> frmTLE_;
     std::unique_ptr<FrmTLEDL> frmTLEDL_;
     std::unique_ptr<FrmLogo> frmLogo_;
+    std::unique_ptr<PassListWindow> passList_;
     std::unique_ptr<UpdateCheck> updateCheck_;
     std::unique_ptr<ControlPanelCommands> commands_;
     std::unique_ptr<SatelliteListPanel> satelliteList_;
     std::unique_ptr<ElementSetChoice> elementChoice_;
     std::unique_ptr<TrackingController> tracking_;
+    std::unique_ptr<PassListController> passListController_;
 };
 
 }  // namespace velmora

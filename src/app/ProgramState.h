@@ -37,6 +37,11 @@ struct ElementSet {
     double argPerigee = 0;      // deg, at the epoch
     double meanAnomaly = 0;     // deg, at the epoch
     double meanMotion = 0;      // revolutions per day
+    // What the accurate model (SGP4) reads besides the fields above.
+    int16_t epochYear = 0;        // four digits
+    double epochDayOfYear = 0;    // 1.0 is 1 January 0:00 UT, as written
+    double meanMotionDDot = 0;    // rev/day^3: the field as written (second derivative / 6)
+    double bstar = 0;             // drag term, 1/Earth radii
 };
 
 // One tracked body: slot 0 is the Earth, slots 1..TrackedCount satellites.
@@ -52,6 +57,10 @@ struct TrackedBody {
     double argPerigee = 0;
     double meanAnomaly = 0;
     double meanMotion = 0;
+    int16_t epochYear = 0;
+    double epochDayOfYear = 0;
+    double meanMotionDDot = 0;
+    double bstar = 0;
 
     // Derived on every update cycle.
     double raanNow = 0;           // deg, with the secular drift
@@ -78,6 +87,10 @@ struct TrackedBody {
     double speed = 0;             // km/s
     double flightPathAngle = 0;   // deg
 };
+
+// Which model the update cycle computes with: the simple Kepler model of the
+// worked examples, or SGP4 with sidereal time and the apparent Sun.
+enum class OrbitModel { Classic, Sgp4 };
 
 // A latitude/longitude pair in degrees.
 struct GeoPoint {
@@ -154,6 +167,8 @@ struct ProgramState {
     std::array<std::array<double, 3>, 4> LandmarkPosition{};
 
     // --- Flags ---------------------------------------------------------------
+    OrbitModel Model = OrbitModel::Classic;  // read by every cycle, so a switch
+                                             // takes effect at the next update
     int16_t SunShading = 0;
     int16_t FirstDrawDone = 0;
 

@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/ProgramFolder.h"
 #include "app/StartUp.h"
+#include "tracking/TrackingController.h"
 #include "ui/PlatformServices.h"
 
 int main(int argc, char* argv[]) {
@@ -34,6 +35,11 @@ int main(int argc, char* argv[]) {
     }
 
     velmora::Application app({messages, launcher, handlers});
+    // The only option: start with the accurate model (the context menu of the
+    // orbit window switches it at any time).
+    if (QApplication::arguments().contains(QStringLiteral("--accurate"))) {
+        app.tracking().setAccurate(true);
+    }
     velmora::runStartUp(app);
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "catalog/TleRecord.h"
 
+#include <cmath>
 #include <string>
 
 #include "catalog/Utf8Columns.h"
@@ -41,11 +42,22 @@ double epochJulianDate(int16_t year, double dayOfYear) {
     return GD2JD2(year, 1, 1, 9, 0, 0, 1) + dayOfYear - 1;
 }
 
+double readImpliedDecimal(std::string_view field) {
+    if (field.size() < 8) return 0;
+    std::string mantissa = field[0] == '-' ? "-0." : "0.";
+    mantissa += field.substr(1, 5);
+    return readNumber(mantissa) * std::pow(10.0, readNumber(field.substr(6, 2)));
+}
+
 void readTleLine1(std::string_view line, ElementSet& set) {
     set.catalogNumber = std::string(columns(line, 3, 7));
     set.epochDay = number(line, 19, 32);
-    set.epochJD = epochJulianDate(epochYear(set.epochDay, columns(line, 19, 20)), number(line, 21, 32));
+    set.epochYear = epochYear(set.epochDay, columns(line, 19, 20));
+    set.epochDayOfYear = number(line, 21, 32);
+    set.epochJD = epochJulianDate(set.epochYear, set.epochDayOfYear);
     set.meanMotionDot = number(line, 34, 43);
+    set.meanMotionDDot = readImpliedDecimal(columns(line, 45, 52));
+    set.bstar = readImpliedDecimal(columns(line, 54, 61));
 }
 
 void readTleLine2(std::string_view line, ElementSet& set) {

@@ -31,7 +31,13 @@ int16_t epochYear(double epochDay, std::string_view twoDigitYear);
 // Julian date (UT) of day `dayOfYear` of `year`; day 1.0 is 1 January 0:00 UT.
 double epochJulianDate(int16_t year, double dayOfYear);
 
-// Stores catalogNumber, epochDay, epochJD and meanMotionDot from a checked line 1.
+// A field with an assumed leading decimal point and a power of ten, as the
+// second derivative and BSTAR are written: " 16558-3" is 0.16558e-3. Column
+// 1 is the sign, 2-6 the digits, 7-8 the exponent; read leniently.
+double readImpliedDecimal(std::string_view field);
+
+// Stores catalogNumber, epochDay, epochJD, meanMotionDot, epochYear,
+// epochDayOfYear, meanMotionDDot and bstar from a checked line 1.
 void readTleLine1(std::string_view line, ElementSet& set);
 // Stores inclination, raan, eccentricity, argPerigee, meanAnomaly and
 // meanMotion from a checked line 2.

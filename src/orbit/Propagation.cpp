@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "orbit/AccurateModel.h"
 #include "orbit/Geographic.h"
 #include "orbit/Kepler.h"
 #include "orbit/Turns.h"
@@ -15,9 +16,12 @@ OrbitPosition OrbitSet(const ProgramState& state, double e, double a, double b, 
     Vec3 v{b * std::sin(Er), 0, a * std::cos(Er) - e * a};
     v = turnAboutY(v, argPerigeeNow);
     v = turnAboutZ(v, i);
+    return positionFromEarthFixed(state, turnAboutY(v, raanNow - state.EarthRotationAngle));
+}
 
+OrbitPosition positionFromEarthFixed(const ProgramState& state, const Vec3& earthFixed) {
     OrbitPosition p;
-    p.earthFixed = turnAboutY(v, raanNow - state.EarthRotationAngle);
+    p.earthFixed = earthFixed;
     p.display = turnAboutY(p.earthFixed, state.TrackSlot[0].meanAnomalyNow);
     p.view3d = turnAboutX(p.display, state.TiltAngle);
     p.radius = length(p.display);
@@ -25,11 +29,22 @@ OrbitPosition OrbitSet(const ProgramState& state, double e, double a, double b, 
     return p;
 }
 
+void storePosition(const ProgramState& state, const OrbitPosition& p, TrackedBody& s) {
+    s.view3dX = p.view3d.x;
+    s.view3dY = p.view3d.y;
+    s.view3dZ = p.view3d.z;
+    s.posX = p.display.x;
+    s.posY = p.display.y;
+    s.posZ = p.display.z;
+    s.radius = p.radius;
+    s.altitude = s.radius - state.EarthRadius;
+    s.latitude = p.geo.lat;
+    s.longitude = p.geo.lon;
+}
+
 std::string impactMessage(int slot) {
     return "地球に衝突しました。対象衛星(" + std::to_string(slot) + ")の軌道要素が不正です。";
 }
-
-namespace {
 
 bool derivedStateIsFinite(const TrackedBody& s) {
     const double values[] = {
@@ -44,9 +59,8 @@ bool derivedStateIsFinite(const TrackedBody& s) {
     return true;
 }
 
-}  // namespace
-
 std::optional<SlotFailure> propagateSlot(ProgramState& state, int k) {
+    if (k != 0 && state.Model == OrbitModel::Sgp4) return propagateSlotSgp4(state, k);
     TrackedBody& s = state.TrackSlot[k];
     const double dt = state.NowJD - s.epochJD;  // days
     const double e = s.eccentricity;
@@ -86,16 +100,7 @@ std::optional<SlotFailure> propagateSlot(ProgramState& state, int k) {
 
     OrbitPosition p = OrbitSet(state, e, a, s.semiMinorAxis, s.eccentricAnomaly, s.inclination,
                                s.raanNow, s.argPerigeeNow);
-    s.view3dX = p.view3d.x;
-    s.view3dY = p.view3d.y;
-    s.view3dZ = p.view3d.z;
-    s.posX = p.display.x;
-    s.posY = p.display.y;
-    s.posZ = p.display.z;
-    s.radius = p.radius;
-    s.altitude = s.radius - state.EarthRadius;
-    s.latitude = p.geo.lat;
-    s.longitude = p.geo.lon;
+    storePosition(state, p, s);
 
     s.speed = std::sqrt(state.GravParam * (2 / s.radius - 1 / a)) / state.SolarDaySec;
     double h = std::sqrt(state.GravParam * s.semiLatusRectum);  // km^2/day

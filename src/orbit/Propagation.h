@@ -29,6 +29,14 @@ struct OrbitPosition {
 OrbitPosition OrbitSet(const ProgramState& state, double e, double a, double b, double E,
                        double i, double raanNow, double argPerigeeNow);
 
+// An Earth-fixed position (km) carried into the display and 3D view frames of
+// the current cycle, with its radius, latitude and longitude.
+OrbitPosition positionFromEarthFixed(const ProgramState& state, const Vec3& earthFixed);
+
+// Writes a position into the slot's view3d, pos, radius, altitude, latitude
+// and longitude fields.
+void storePosition(const ProgramState& state, const OrbitPosition& p, TrackedBody& slot);
+
 // A slot whose result cannot stand: below the Earth's surface, or elements
 // that give no orbit (eccentricity outside 0..<1, a mean motion that has
 // reached 0 or below, any state value not finite).
@@ -40,9 +48,14 @@ struct SlotFailure {
 // The message for slot k: "地球に衝突しました。対象衛星(k)の軌道要素が不正です。"
 std::string impactMessage(int slot);
 
-// Writes every derived field of TrackSlot[k] for NowJD. Slot 0 is the Earth:
-// its mean anomaly is the Earth's turn since tracking start and it is never
-// reported. For k >= 1 all fields are written first, then a failure returned.
+// True when every derived field of the slot is a finite number.
+bool derivedStateIsFinite(const TrackedBody& s);
+
+// Writes every derived field of TrackSlot[k] for NowJD, with the model the
+// state selects (satellites only: slot 0 always turns with the simple model).
+// Slot 0 is the Earth: its mean anomaly is the Earth's turn since tracking
+// start and it is never reported. For k >= 1 all fields are written first,
+// then a failure returned.
 std::optional<SlotFailure> propagateSlot(ProgramState& state, int k);
 
 }  // namespace velmora

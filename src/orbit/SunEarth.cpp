@@ -1,5 +1,6 @@
 #include "orbit/SunEarth.h"
 
+#include "orbit/AccurateModel.h"
 #include "orbit/Geographic.h"
 #include "orbit/Kepler.h"
 #include "orbit/Turns.h"
@@ -24,6 +25,12 @@ HelioPosition OrbitSetE(double e, double a, double b, double E, double inclinati
 }
 
 SunGeometry earthAndSun(ProgramState& state) {
+    if (state.Model == OrbitModel::Sgp4) {
+        SunGeometry sun;
+        sun.sunUnit = earthAndSunAccurate(state);
+        sun.earth = {-1 * sun.sunUnit, 1};
+        return sun;
+    }
     state.EarthRotationAngle = earthRotationAt(state);
     state.EquinoxLongitude = equinoxLongitudeOf(state.EarthRotationAngle);
 

@@ -39,6 +39,9 @@ struct SunGeometry {
 
 // First step after the time step: EarthRotationAngle, EquinoxLongitude, the
 // Earth's place on its orbit, the Sun's direction, SubsolarLat, SubsolarLon.
+// In the accurate model the Earth's turn is the sidereal time and the Sun the
+// apparent Sun (the Earth's place then has distance 1: only its direction is
+// computed).
 SunGeometry earthAndSun(ProgramState& state);
 
 // Distance (km) of the Sun for the sunrise horizon: daylight at the landmark

@@ -1,5 +1,6 @@
 #include "tracking/TrackingController.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -76,6 +77,7 @@ TrackingController::TrackingController(TrackingLinks links)
     connect(trace.cmdClose, &QPushButton::clicked, this, &TrackingController::close);
     connect(trace.picMap, &PictureBox::keyPressed, this, &TrackingController::mapKey);
     connect(trace.picMap, &PictureBox::pointerMoved, this, &TrackingController::mapPointer);
+    connect(trace.mnuAccurate, &QAction::triggered, this, &TrackingController::setAccurate);
     connect(trace.pic3D, &PictureBox::pointerMoved, this, &TrackingController::pic3DPointer);
     connect(links_.frm3DZoom.pic3DZoom, &PictureBox::pointerMoved, this,
             &TrackingController::zoomPointer);
@@ -83,6 +85,11 @@ TrackingController::TrackingController(TrackingLinks links)
     // button does; otherwise the timer would go on drawing into a window
     // nobody sees and the control panel would stay locked.
     trace.onFrameClose = [this] { close(); };
+}
+
+void TrackingController::setAccurate(bool on) {
+    links_.state.Model = on ? OrbitModel::Sgp4 : OrbitModel::Classic;
+    links_.frmTrace.showModel(on);
 }
 
 TrackingController::~TrackingController() = default;
@@ -137,6 +144,7 @@ void TrackingController::start() {
     state.SatViewCenter = links_.frmSatView.picSatView->surface().width() / 2.0;
     if (panel.chkSView->isChecked()) openSatelliteView();
     if (panel.chkView->isChecked()) openLandmarkView();
+    emit started();
 }
 
 void TrackingController::tick() {

@@ -68,11 +68,18 @@ public:
     void mapPointer(double x, double y); // pointer move on picMap
     void pic3DPointer(double x, double y);  // pointer move on pic3D
     void zoomPointer(double x, double y);   // pointer move on pic3DZoom
+    // The context-menu item 精密計算 (SGP4) and velmora --accurate: the
+    // model of every later update (the next tick while tracking runs).
+    void setAccurate(bool on);
 
     // Prepare and show the view from a satellite and the view from the
     // landmark, as a tracking start does when their boxes are ticked.
     void openSatelliteView();
     void openLandmarkView();
+
+signals:
+    // A tracking start has run its first update and shown its windows.
+    void started();
 
 private:
     RunMode runMode() const;

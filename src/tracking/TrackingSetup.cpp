@@ -44,6 +44,10 @@ void fillTrackSlots(ProgramState& state, const std::vector<int>& entries) {
         to.argPerigee = from.argPerigee;
         to.meanAnomaly = from.meanAnomaly;
         to.meanMotion = from.meanMotion;
+        to.epochYear = from.epochYear;
+        to.epochDayOfYear = from.epochDayOfYear;
+        to.meanMotionDDot = from.meanMotionDDot;
+        to.bstar = from.bstar;
     }
     state.TrackedCount = n;
 }

@@ -1,5 +1,6 @@
 #include "ui/FrmTrace.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -11,14 +12,22 @@ namespace {
 const char* const kDayMapFile = "w_map_605_301_w.jpg";
 const char* const kInfoPanelFile = "info_panel.png";
 
+const char* const kCaption = "VELMORA (orbit)";
+const char* const kAccurateItem = "精密計算 (SGP4)";
+
 // A dark panel keeps the white information text readable without its picture.
 const QColor kInfoPanelBack(0x10, 0x20, 0x40);
 
 }  // namespace
 
 FrmTrace::FrmTrace()
-    : FormWindow(QStringLiteral("frmTrace"), QStringLiteral("VELMORA (orbit)"), 378, 42, 625,
-                 641) {
+    : FormWindow(QStringLiteral("frmTrace"), QString::fromUtf8(kCaption), 378, 42, 625, 641) {
+    mnuAccurate = new QAction(QString::fromUtf8(kAccurateItem), this);
+    mnuAccurate->setObjectName(QStringLiteral("mnuAccurate"));
+    mnuAccurate->setCheckable(true);
+    addAction(mnuAccurate);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
     picMap = placed(new PictureBox(609, 305, this), QStringLiteral("picMap"),
                     QRect(8, 8, 609, 305));
     Surface& map = picMap->surface();
@@ -88,6 +97,13 @@ FrmTrace::FrmTrace()
     cmdClose = placed(new QPushButton(QStringLiteral("close"), this), QStringLiteral("cmdClose"),
                       QRect(536, 600, 65, 25));
     setDefaultButton(cmdOrbitE);
+}
+
+void FrmTrace::showModel(bool accurate) {
+    QString title = QString::fromUtf8(kCaption);
+    if (accurate) title += QStringLiteral(" - ") + QString::fromUtf8(kAccurateItem);
+    setWindowTitle(title);
+    mnuAccurate->setChecked(accurate);
 }
 
 }  // namespace velmora

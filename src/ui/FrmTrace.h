@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QAction;
 class QCheckBox;
 class QPushButton;
 
@@ -16,6 +17,10 @@ class FrmTrace : public FormWindow {
     Q_OBJECT
 public:
     FrmTrace();
+
+    // The title and the context-menu tick for the computing model: the plain
+    // caption for the simple model, the mode added for the accurate one.
+    void showModel(bool accurate);
 
     PictureBox* picMap;
     std::array<LineControl*, 6> linMap;
@@ -31,6 +36,8 @@ public:
     QPushButton* cmdOrbitE;
     QPushButton* cmdStop;
     QPushButton* cmdClose;
+    // Context menu of the window: 精密計算 (SGP4), ticked in the accurate model.
+    QAction* mnuAccurate;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "ui/FrmView.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QTimer>
 
@@ -48,6 +49,11 @@ FrmView::FrmView()
     tmrView = new QTimer(this);
     tmrView->setObjectName(QStringLiteral("tmrView"));
     tmrView->setInterval(2000);
+
+    mnuPasses = new QAction(QStringLiteral("今後の通過…"), picView);
+    mnuPasses->setObjectName(QStringLiteral("mnuPasses"));
+    picView->addAction(mnuPasses);
+    picView->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     cmdClose = placed(new QPushButton(QStringLiteral("close"), this), QStringLiteral("cmdClose"),
                       QRect(8, 272, 241, 25));

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QAction;
 class QPushButton;
 class QTimer;
 
@@ -24,6 +25,8 @@ public:
     std::array<QLabel*, 6> lblPlanets{};
     QTimer* tmrView;
     QPushButton* cmdClose;
+    // The chart's context menu: the list of coming passes.
+    QAction* mnuPasses;
 };
 
 }  // namespace velmora

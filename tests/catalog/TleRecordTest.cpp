@@ -4,6 +4,7 @@
 
 #include "ElementFileFixture.h"
 #include "catalog/TleRecord.h"
+#include "platform/Numbers.h"
 
 namespace velmora {
 namespace {
@@ -64,6 +65,38 @@ TEST(TleRecord, EpochYearAndJulianDate) {
         EXPECT_EQ(epochYear(set.epochDay, c.epochField.substr(0, 2)), c.expectedYear) << c.name;
         EXPECT_DOUBLE_EQ(set.epochDay, c.expectedEpochDay) << c.name;
         EXPECT_NEAR(set.epochJD, c.expectedJD, 1e-8) << c.name;  // days; about 1 ms
+        // The accurate model keeps the year and the day as written, unrounded.
+        EXPECT_EQ(set.epochYear, c.expectedYear) << c.name;
+        EXPECT_DOUBLE_EQ(set.epochDayOfYear, readNumber(c.epochField.substr(2))) << c.name;
+    }
+}
+
+//          1         2         3         4         5         6
+// 123456789012345678901234567890123456789012345678901234567890123456789
+// 1 25544U 98067A   26233.53315667  .00008864  00000+0  16558-3 0  9995
+//                                             ^ 45-52   ^ 54-61
+TEST(TleRecord, SecondDerivativeAndDragTerm) {
+    struct Case {
+        const char* name;
+        std::string secondDerivative;  // columns 45-52
+        std::string bstar;             // columns 54-61
+        double expectedDDot;
+        double expectedBstar;
+    };
+    const Case cases[] = {
+        {"ISS as written", " 00000+0", " 16558-3", 0, 0.16558e-3},
+        {"negative values", "-30915-6", "-13525-3", -0.30915e-6, -0.13525e-3},
+        {"explicit plus sign", "+12345-5", "+10000-3", 0.12345e-5, 0.1e-3},
+        {"exponent 0 and a positive exponent", " 26967-0", " 13519+1", 0.26967, 1.3519},
+        {"blank field gives 0", "        ", "        ", 0, 0},
+        {"letters give 0", "abcdefgh", " xyz1-3 ", 0, 0},
+    };
+    for (const auto& c : cases) {
+        ElementSet set;
+        std::string line = withColumns(withColumns(kIssLine1, 45, c.secondDerivative), 54, c.bstar);
+        readTleLine1(line, set);
+        EXPECT_NEAR(set.meanMotionDDot, c.expectedDDot, 1e-15) << c.name;
+        EXPECT_NEAR(set.bstar, c.expectedBstar, 1e-15) << c.name;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ TEST_F(CalcProgram, HelpExplainsItself) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("velmora-calc --tle FILE --list"), std::string::npos);
     EXPECT_NE(r.out.find("--steps N"), std::string::npos);
+    EXPECT_NE(r.out.find("--passes [--days N] [--min-elev DEG]"), std::string::npos);
     EXPECT_NE(r.out.find("exit status"), std::string::npos);
 }
 
@@ -120,6 +122,7 @@ TEST_F(CalcProgram, BadArgumentsShowTheUsage) {
         {"both formats", {"--tle", tle_, "--sat", "ISS", "--at", at, "--json", "--csv"}},
         {"out without csv", {"--tle", tle_, "--sat", "ISS", "--at", at, "--out", "x.csv"}},
         {"unknown option", {"--tle", tle_, "--sat", "ISS", "--at", at, "--fast"}},
+        {"unknown model", {"--tle", tle_, "--sat", "ISS", "--at", at, "--model", "sgp8"}},
         {"option without value", {"--tle", tle_, "--sat", "ISS", "--at"}},
         {"no satellite of that name", {"--tle", tle_, "--sat", "VOYAGER", "--at", at}},
     };
@@ -158,6 +161,31 @@ TEST_F(CalcProgram, JsonForTheIss) {
     // Near south: the model's Earth turns 3.6 deg ahead by 2026, so the station
     // (140.7 E) shows at 137.1 E, a little west of south from 139.7 E.
     EXPECT_NEAR(numberAfter(j, "azimuth", 1), 274, 2);
+}
+
+// The same update with the accurate model: the Earth turns by sidereal time,
+// so the geostationary station stands at its real longitude, 140.7 E, and
+// from 139.7 E a little east of south; the ISS stays within a few km of the
+// simple model's height. "classic" is the default and gives the same output.
+TEST_F(CalcProgram, ModelSwitch) {
+    const std::vector<std::string> args{"--tle", tle_, "--sat", "iss", "--sat", "41836", "--at",
+                                        "2026/08/21 21:00:00", "--landmark", "139.7,35.7"};
+    RunResult plain = run(args);
+    std::vector<std::string> classicArgs = args;
+    classicArgs.insert(classicArgs.end(), {"--model", "classic"});
+    RunResult classic = run(classicArgs);
+    std::vector<std::string> sgp4Args = args;
+    sgp4Args.insert(sgp4Args.end(), {"--model", "sgp4"});
+    RunResult sgp4 = run(sgp4Args);
+    ASSERT_EQ(classic.exitCode, 0) << classic.err;
+    ASSERT_EQ(sgp4.exitCode, 0) << sgp4.err;
+    EXPECT_EQ(classic.out, plain.out);
+    EXPECT_NEAR(numberAfter(plain.out, "longitude", 2), 137.1, 0.2);
+    EXPECT_NEAR(numberAfter(sgp4.out, "longitude", 2), 140.7, 0.1);
+    EXPECT_NEAR(numberAfter(sgp4.out, "latitude", 2), 0, 0.1);
+    EXPECT_NEAR(numberAfter(sgp4.out, "altitude", 2), 35786, 30);
+    EXPECT_NEAR(numberAfter(sgp4.out, "altitude", 1), numberAfter(plain.out, "altitude", 1), 20);
+    EXPECT_NEAR(numberAfter(sgp4.out, "azimuth", 1), 268.2, 0.5);  // 270 is south, less is east
 }
 
 TEST_F(CalcProgram, SimulatedStepsStartOneStepAfterAt) {
@@ -212,6 +240,141 @@ TEST_F(CalcProgram, ImpossibleElementsStopWithTheImpactMessage) {
                            "2026/08/21 21:00:00"});
         EXPECT_EQ(r.exitCode, 4) << c.name;
         EXPECT_EQ(r.err, c.message) << c.name;
+    }
+}
+
+// Passes over Tokyo (139.6917 E, 35.6895 N) from 2026/08/21 18:00 JST. The
+// expected times are the independent reference of
+// tests/passes/fixtures/reference_passes.txt (python3-sgp4 and python3-ephem)
+// rounded to the second; it has the same element sets as the preset file.
+TEST_F(CalcProgram, PassTableInTimeOrder) {
+    RunResult r = run({"--tle", tle_, "--sat", "ISS", "--sat", "HIMAWARI-9", "--at", "2026/08/21 18:00:00",
+                       "--landmark", "139.6917,35.6895", "--passes", "--days", "1"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> lines = [&] {
+        std::vector<std::string> out;
+        std::stringstream in(r.out);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }();
+    ASSERT_EQ(lines.size(), 1u + 1u + 7u) << r.out;
+    EXPECT_EQ(lines[0], "satellite                 rise (JST)              az  culmination (JST)       az  elev  "
+                        "set (JST)               az  visible");
+    EXPECT_EQ(lines[1], "HIMAWARI-9                always above, at azimuth 178.1 elevation 48.6");
+    EXPECT_EQ(lines[2], "ISS (ZARYA)               2026/08/22 00:58:36  181.9  2026/08/22 01:03:00  126.5  11.3  "
+                        "2026/08/22 01:07:24   71.4  no");
+    EXPECT_EQ(lines[3], "ISS (ZARYA)               2026/08/22 02:34:01  236.0  2026/08/22 02:39:23  320.5  56.5  "
+                        "2026/08/22 02:44:47   45.1  yes");
+    EXPECT_EQ(lines[8].substr(0, 45), "ISS (ZARYA)               2026/08/22 10:42:27");
+
+    RunResult threeDays = run({"--tle", tle_, "--sat", "ISS", "--at", "2026/08/21 18:00:00", "--landmark",
+                               "139.6917,35.6895", "--passes"});
+    ASSERT_EQ(threeDays.exitCode, 0) << threeDays.err;
+    EXPECT_EQ(std::count(threeDays.out.begin(), threeDays.out.end(), '\n'), 1 + 22) << "three days by default";
+}
+
+// Seconds since midnight of the "hh:mm:ss" after "name":"YYYY/MM/DD .
+double secondsAfter(const std::string& json, const std::string& name) {
+    const std::size_t pos = json.find("\"" + name + "\":\"");
+    if (pos == std::string::npos) return std::nan("");
+    const std::string clock = json.substr(pos + name.size() + 15, 8);
+    return std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 + std::stoi(clock.substr(6, 2));
+}
+
+TEST_F(CalcProgram, PassJsonWithMinimumElevation) {
+    RunResult r = run({"--tle", tle_, "--sat", "ISS", "--at", "2026/08/21 18:00:00", "--landmark",
+                       "139.6917,35.6895", "--passes", "--days", "1", "--min-elev", "10", "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(r.out.starts_with("[\n{\"sat\":\"ISS (ZARYA)\",\"rise\":\"2026/08/22 01:01:52\"")) << r.out;
+    EXPECT_TRUE(r.out.ends_with("}\n]\n"));
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '{'), 5) << "five passes reach 10 deg";
+    // The second pass. Reference: up to 10 deg at 02:36:06.5 in 240.502 deg,
+    // 56.4556 deg at 02:39:22.8 in 320.477 deg, down to 10 deg at 02:42:39.8
+    // in 40.503 deg; visible.
+    const std::string second = r.out.substr(r.out.find("},\n{") + 3);
+    const std::string& j = second;
+    EXPECT_NEAR(secondsAfter(j, "rise"), 2 * 3600 + 36 * 60 + 6.5, 1);
+    EXPECT_NEAR(numberAfter(j, "riseAz"), 240.502, 0.05);
+    EXPECT_NEAR(secondsAfter(j, "culmination"), 2 * 3600 + 39 * 60 + 22.8, 1);
+    EXPECT_NEAR(numberAfter(j, "culminationAz"), 320.477, 0.05);
+    EXPECT_NEAR(numberAfter(j, "maxElevation"), 56.4556, 0.01);
+    EXPECT_NEAR(secondsAfter(j, "set"), 2 * 3600 + 42 * 60 + 39.8, 1);
+    EXPECT_NEAR(numberAfter(j, "setAz"), 40.503, 0.05);
+    EXPECT_EQ(j.find("\"visible\":true},\n") + 14, j.find("}"));
+}
+
+TEST_F(CalcProgram, PassesOfStandingAndUnderWaySatellites) {
+    const std::vector<std::string> geostationary{"--tle", tle_, "--sat", "HIMAWARI-9", "--at",
+                                                 "2026/08/21 18:00:00", "--passes", "--json", "--landmark"};
+    // Reference: from Tokyo at 178.145 deg, 48.595 deg up.
+    std::vector<std::string> args = geostationary;
+    args.push_back("139.6917,35.6895");
+    RunResult tokyo = run(args);
+    ASSERT_EQ(tokyo.exitCode, 0) << tokyo.err;
+    EXPECT_TRUE(tokyo.out.starts_with("[\n{\"sat\":\"HIMAWARI-9\",\"alwaysAbove\":true,\"azimuth\":"))
+        << tokyo.out;
+    EXPECT_TRUE(tokyo.out.ends_with("}\n]\n"));
+    EXPECT_NEAR(numberAfter(tokyo.out, "azimuth"), 178.145, 0.01);
+    EXPECT_NEAR(numberAfter(tokyo.out, "elevation"), 48.595, 0.01);
+    // From 25 E 60 N it never rises.
+    args.back() = "25,60";
+    RunResult north = run(args);
+    EXPECT_EQ(north.exitCode, 0) << north.err;
+    EXPECT_EQ(north.out, "[]\n");
+    // Starting in the middle of the 02:34 pass: it rises at the start.
+    RunResult r = run({"--tle", tle_, "--sat", "ISS", "--at", "2026/08/22 02:40:00", "--landmark",
+                       "139.6917,35.6895", "--passes", "--days", "1", "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with("[\n{\"sat\":\"ISS (ZARYA)\",\"rise\":\"2026/08/22 02:40:00\"")) << r.out;
+    EXPECT_NE(r.out.find("\"culmination\":\"2026/08/22 02:40:00\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"set\":\"2026/08/22 02:44:47\""), std::string::npos);
+
+    RunResult none = run({"--tle", tle_, "--sat", "HIMAWARI-9", "--at", "2026/08/21 18:00:00", "--landmark",
+                          "25,60", "--passes"});
+    EXPECT_TRUE(none.out.ends_with("\nHIMAWARI-9                no pass above 0 deg\n")) << none.out;
+}
+
+TEST_F(CalcProgram, PassesStopWhereSgp4GivesUp) {
+    //          1         2         3         4         5         6
+    // 123456789012345678901234567890123456789012345678901234567890123456789
+    const std::string line1 = "1 25544U 98067A   26233.53315667  .00008864  00000+0  16558-3 0  9995";
+    const std::string drag1 = "1 25544U 98067A   26233.53315667  .00008864  00000+0  50000+0 0  9995";
+    const std::string line2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581884";
+    const std::string zero2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511  0.00000000581884";
+    fs::path file = write("bad.txt", "FALLING\r\n" + drag1 + "\r\n" + line2 + "\r\nSTOPPED\r\n" + line1 + "\r\n" +
+                                         zero2 + "\r\n");
+    RunResult r = run({"--tle", file.string(), "--sat", "FALLING", "--sat", "STOPPED", "--at",
+                       "2026/08/21 18:00:00", "--landmark", "139.6917,35.6895", "--passes"});
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_EQ(r.err,
+              "velmora-calc: FALLING: no position from 2026/08/22 15:42:44 JST on (the orbit has decayed)\n"
+              "velmora-calc: STOPPED: SGP4 cannot use these elements (mean motion not above zero)\n");
+    // The passes before the decay stand; the satellite that never flew has no line.
+    EXPECT_TRUE(r.out.ends_with("2026/08/22 10:37:19  172.6  no\n")) << r.out;
+    EXPECT_EQ(r.out.find("STOPPED"), std::string::npos);
+}
+
+TEST_F(CalcProgram, PassOptionsAreChecked) {
+    const std::vector<std::string> base{"--tle", tle_, "--sat", "ISS", "--at", "2026/08/21 18:00:00"};
+    struct Case { const char* name; std::vector<std::string> extra; const char* message; };
+    const Case cases[] = {
+        {"no days", {"--passes", "--days", "0"}, "--days must be a whole number of days in 1..30"},
+        {"31 days", {"--passes", "--days", "31"}, "--days must be a whole number of days in 1..30"},
+        {"fractional days", {"--passes", "--days", "1.5"}, "--days must be a whole number of days in 1..30"},
+        {"elevation 90", {"--passes", "--min-elev", "90"}, "--min-elev must be a number of degrees in 0..89"},
+        {"negative elevation", {"--passes", "--min-elev", "-5"}, "--min-elev must be a number of degrees in 0..89"},
+        {"days without passes", {"--days", "2"}, "--days and --min-elev go with --passes"},
+        {"passes as csv", {"--passes", "--csv"}, "--passes takes no --csv"},
+        {"passes in steps", {"--passes", "--steps", "3"}, "--passes takes no --csv"},
+        {"passes with a model", {"--passes", "--model", "sgp4"}, "--passes takes no --csv"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        RunResult r = run(args);
+        EXPECT_EQ(r.exitCode, 2) << c.name;
+        EXPECT_EQ(r.err.rfind(std::string("velmora-calc: ") + c.message, 0), 0u) << c.name << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.name;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/FrmTLEDL.h"
 #include "ui/FrmTrace.h"
 #include "ui/FrmView.h"
+#include "ui/PassListWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,5 +106,24 @@ int main(int argc, char* argv[]) {
 
     FrmLogo logo;
     save(logo, dir);
+
+    PassListWindow passes;
+    const double jd = 2461274.0, second = 1.0 / 86400;
+    std::vector<SatellitePasses> searches(3);
+    searches[0].name = "ISS (ZARYA)";
+    for (int k = 0; k < 6; ++k) {
+        Pass p;
+        const double rise = jd + (3000 + 5700 * k) * second;
+        p.rise = {rise, 236, 0};
+        p.culmination = {rise + 320 * second, 320.5, 56.5 - 8 * k};
+        p.set = {rise + 640 * second, 45.1, 0};
+        if (k % 3 == 0) p.visible = Pass::Span{rise + 60 * second, rise + 400 * second};
+        searches[0].result.passes.push_back(p);
+    }
+    searches[1].name = "HIMAWARI-9";
+    searches[1].result.alwaysAbove = PassPoint{jd, 178.1, 48.6};
+    searches[2].name = "ARASE";
+    passes.showPasses({139.6917, 35.6895, jd, 3}, searches);
+    save(passes, dir);
     return 0;
 }

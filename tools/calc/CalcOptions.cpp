@@ -51,6 +51,7 @@ std::optional<LocalTime> parseLocalTime(const std::string& text) {
 ParseResult parseArguments(const std::vector<std::string>& args) {
     CalcOptions o;
     bool haveAt = false, haveStepMin = false, haveJson = false, haveCsv = false;
+    bool haveStart = false, haveTilt = false, haveModel = false, havePassOption = false;
     auto fail = [](std::string what) { return ParseResult{std::nullopt, std::move(what)}; };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -69,6 +70,10 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
         }
         if (a == "--csv") {
             haveCsv = true;
+            continue;
+        }
+        if (a == "--passes") {
+            o.passes = true;
             continue;
         }
         if (a == "--views") {
@@ -90,6 +95,7 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
                 haveAt = true;
             } else {
                 o.start = *t;
+                haveStart = true;
             }
         } else if (a == "--landmark") {
             std::size_t comma = v.find(',');
@@ -104,6 +110,7 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             std::optional<double> tilt = numberWithin(v, -90, 90);
             if (!tilt) return fail("--tilt must be a number of degrees in -90..90");
             o.tilt = *tilt;
+            haveTilt = true;
         } else if (a == "--steps") {
             o.steps = wholeNumber(v, 1, kMaxSteps);
             if (!o.steps) return fail("--steps must be a whole number in 1.." + std::to_string(kMaxSteps));
@@ -114,6 +121,25 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             haveStepMin = true;
         } else if (a == "--out") {
             o.outFile = v;
+        } else if (a == "--model") {
+            if (v == "classic") {
+                o.model = OrbitModel::Classic;
+            } else if (v == "sgp4") {
+                o.model = OrbitModel::Sgp4;
+            } else {
+                return fail("--model must be classic or sgp4");
+            }
+            haveModel = true;
+        } else if (a == "--days") {
+            std::optional<int> days = wholeNumber(v, 1, kMaxPassDays);
+            if (!days) return fail("--days must be a whole number of days in 1.." + std::to_string(kMaxPassDays));
+            o.days = *days;
+            havePassOption = true;
+        } else if (a == "--min-elev") {
+            std::optional<double> elevation = numberWithin(v, 0, 89);
+            if (!elevation) return fail("--min-elev must be a number of degrees in 0..89");
+            o.minElevation = *elevation;
+            havePassOption = true;
         } else {
             return fail("unknown argument " + a);
         }
@@ -125,8 +151,16 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
     if (o.outFile && !haveCsv) return fail("--out goes with --csv");
     if (o.views && haveCsv) return fail("--views goes with --json, not --csv");
     if (o.list) {
-        if (!o.satelliteKeys.empty() || haveAt) return fail("--list takes no --sat or --at");
+        if (!o.satelliteKeys.empty() || haveAt || o.passes) return fail("--list takes no --sat, --at or --passes");
         return {o, {}};
+    }
+    if (havePassOption && !o.passes) return fail("--days and --min-elev go with --passes");
+    if (o.passes) {
+        if (haveCsv || haveStart || haveTilt || o.steps || haveStepMin || haveModel || o.views) {
+            return fail("--passes takes no --csv, --out, --start, --tilt, --steps, --step-min, --model or --views "
+                        "(passes are always computed with SGP4)");
+        }
+        o.format = haveJson ? OutputFormat::Json : OutputFormat::Table;
     }
     if (o.satelliteKeys.empty()) return fail("--sat KEY is required (or --list)");
     if (o.satelliteKeys.size() > static_cast<std::size_t>(kMaxSatellites)) {
@@ -144,7 +178,10 @@ usage:
   velmora-calc --tle FILE --list
   velmora-calc --tle FILE --sat KEY [--sat KEY ...] --at "YYYY/MM/DD hh:mm:ss"
                [--start "YYYY/MM/DD hh:mm:ss"] [--landmark LON,LAT] [--tilt DEG]
-               [--steps N --step-min M] [--json [--views] | --csv [--out FILE]]
+               [--steps N --step-min M] [--model classic|sgp4]
+               [--json [--views] | --csv [--out FILE]]
+  velmora-calc --tle FILE --sat KEY [--sat KEY ...] --at "YYYY/MM/DD hh:mm:ss"
+               --passes [--days N] [--min-elev DEG] [--landmark LON,LAT] [--json]
 
   --tle FILE        element file (two-line element sets with name lines, CP932)
   --list            print the satellite list, one "name number" per line, then
@@ -159,6 +196,11 @@ usage:
   --tilt DEG        tilt of the 3D view, -90..90 (default 30)
   --steps N         N simulated updates (1..100000), the first at --at + M
   --step-min M      minutes per simulated update, 1..1440 (default 1)
+  --model MODEL     classic (default): the program's simple model, Kepler
+                    orbits and a uniform Earth turn, as in the worked examples;
+                    sgp4: the accurate model, SGP4/SDP4 with IAU 1982 sidereal
+                    time and the apparent Sun (element table rows then show
+                    osculating elements)
   --json            one JSON object per update (default): time, Earth and Sun,
                     every slot's fields and the landmark's view of each satellite
   --views           add to each JSON object "views", what the 3D views show,
@@ -176,11 +218,26 @@ usage:
   --csv             the orbit element table file as the save button writes it
                     (CP932, CR LF), one table per update
   --out FILE        write the CSV to FILE instead of standard output
+  --passes          the passes over the landmark from --at on, computed with
+                    SGP4, the real sidereal time and the apparent Sun: rise,
+                    culmination and set (JST, azimuth from north through east,
+                    to the second), and whether the pass is visible (the
+                    satellite in sunlight while the Sun is 6 deg or more below
+                    the horizon); one line per pass in time order, or with
+                    --json one array of objects {"sat", "rise", "riseAz",
+                    "culmination", "culminationAz", "maxElevation", "set",
+                    "setAz", "visible"}. A pass already under way rises at
+                    --at; a satellite that never sets is one line "always
+                    above" ({"sat", "alwaysAbove": true, "azimuth",
+                    "elevation"} at --at). The landmark is on the WGS-84
+                    ellipsoid, its latitude geodetic.
+  --days N          days to search, 1..30 (default 3)
+  --min-elev DEG    the elevation a pass starts and ends at, 0..89 (default 0)
   --help            this text
 
 exit status: 0 done, 1 output not written, 2 bad arguments,
              3 element file rejected, 4 a satellite below the surface or with
-             impossible elements
+             impossible elements (or elements SGP4 cannot propagate)
 )";
 }
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramState.h"
+
 namespace velmora::calc {
 
 // Local (JST) calendar fields: year, month, day, hour, minute, second.
 using LocalTime = std::array<int, 6>;
 
-enum class OutputFormat { Json, Csv };
+enum class OutputFormat { Json, Csv, Table };
 
 struct CalcOptions {
     bool help = false;
@@ -28,6 +30,12 @@ struct CalcOptions {
     OutputFormat format = OutputFormat::Json;
     bool views = false;                      // add what the 3D views show
     std::optional<std::string> outFile;      // CSV only
+    OrbitModel model = OrbitModel::Classic;
+    // Passes over the landmark from `at` on, instead of updates; a table
+    // unless --json.
+    bool passes = false;
+    int days = 3;
+    double minElevation = 0;                 // deg
 };
 
 struct ParseResult {
@@ -38,6 +46,7 @@ struct ParseResult {
 inline constexpr int kMaxSatellites = 5;
 inline constexpr int kMaxSteps = 100000;
 inline constexpr int kMaxStepMinutes = 1440;
+inline constexpr int kMaxPassDays = 30;
 
 ParseResult parseArguments(const std::vector<std::string>& args);
 

@@ -1,9 +1,6 @@
 #include "JsonReport.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-
+#include "JsonText.h"
 #include "elements/ElementTable.h"
 #include "orbit/Azimuth.h"
 
@@ -50,45 +47,6 @@ constexpr SlotField kSlotFields[] = {
     {"longitude", &TrackedBody::longitude},
     {"speed", &TrackedBody::speed},
     {"flightPathAngle", &TrackedBody::flightPathAngle},
-};
-
-// JSON has no NaN or infinity; they become null.
-std::string number(double v) {
-    if (!std::isfinite(v)) return "null";
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
-}
-
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
-class ObjectWriter {
-public:
-    void field(const char* name, const std::string& rawValue) {
-        text_ += first_ ? "{" : ",";
-        first_ = false;
-        text_ += quoted(name) + ":" + rawValue;
-    }
-    std::string close() { return text_ + (first_ ? "{}" : "}"); }
-
-private:
-    std::string text_;
-    bool first_ = true;
 };
 
 std::string slotJson(const ProgramState& state, int k) {

@@ -14,6 +14,7 @@
 
 #include "CalcOptions.h"
 #include "JsonReport.h"
+#include "PassReport.h"
 #include "app/Constants.h"
 #include "catalog/CatalogListText.h"
 #include "catalog/CatalogLoader.h"
@@ -21,7 +22,9 @@
 #include "catalog/LoadDefaults.h"
 #include "catalog/SatelliteSearch.h"
 #include "elements/TableFile.h"
+#include "orbit/AccurateModel.h"
 #include "orbit/UpdateCycle.h"
+#include "passes/SatellitePasses.h"
 #include "platform/TextFile.h"
 #include "timecal/JulianDate.h"
 #include "tracking/TrackingSetup.h"
@@ -110,6 +113,29 @@ int listCatalog(const ProgramState& state) {
     return kDone;
 }
 
+// The passes of the chosen satellites over the landmark, from --at on.
+int listPasses(const ProgramState& state, const std::vector<int>& entries, const CalcOptions& o) {
+    const LocalTime& t = o.at;
+    PassRequest request;
+    request.landmarkLat = o.landmarkLat;
+    request.landmarkLon = o.landmarkLon;
+    request.startJd = GD2JD2(t[0], t[1], t[2], t[3], t[4], t[5], 1);
+    request.days = o.days;
+    request.minElevation = o.minElevation;
+    std::vector<SatellitePasses> searches;
+    int status = kDone;
+    for (int entry : entries) {
+        const ElementSet& set = state.Catalog[static_cast<std::size_t>(entry)];
+        searches.push_back(searchPasses(set.name, sgp4ElementsOf(set), request));
+        if (searches.back().failure != Sgp4Error::None) {
+            std::cerr << "velmora-calc: " << failureNote(searches.back()) << '\n';
+            status = kImpact;
+        }
+    }
+    std::cout << (o.format == OutputFormat::Json ? passJson(searches) : passTable(searches, o.minElevation));
+    return status;
+}
+
 int run(const CalcOptions& o) {
     auto state = std::make_unique<ProgramState>();
     setConstants(*state);
@@ -129,10 +155,12 @@ int run(const CalcOptions& o) {
         if (!entry) return usageError("no satellite matches \"" + key + "\" (" + why + ")");
         entries.push_back(*entry);
     }
+    if (o.passes) return listPasses(*state, entries, o);
 
     state->TiltAngle = o.tilt;
     state->LandmarkLon = o.landmarkLon;
     state->LandmarkLat = o.landmarkLat;
+    state->Model = o.model;
     const bool simulation = o.steps.has_value();
     startTrackingState(*state, entries, {simulation, false, -1}, instantOf(o.start.value_or(o.at)));
 

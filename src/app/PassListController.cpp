@@ -1,0 +1,36 @@
+#include "app/PassListController.h"
+
+#include <QAction>
+
+#include "passes/SatellitePasses.h"
+#include "tracking/TrackingController.h"
+#include "ui/FrmView.h"
+#include "ui/PassListWindow.h"
+
+namespace velmora {
+
+PassListController::PassListController(ProgramState& state, Services& services, FrmView& frmView,
+                                       PassListWindow& window, TrackingController& tracking)
+    : state_(state), services_(services), window_(window) {
+    connect(frmView.mnuPasses, &QAction::triggered, this, &PassListController::open);
+    connect(&tracking, &TrackingController::started, this, [this] {
+        if (window_.isVisible()) fill();
+    });
+}
+
+void PassListController::open() {
+    HandlerGate::Scope scope(services_.handlers);
+    if (!scope.entered()) return;
+    fill();
+    if (window_.isVisible()) {
+        window_.raise();
+    } else {
+        window_.show();
+    }
+}
+
+void PassListController::fill() {
+    window_.showPasses({state_.LandmarkLon, state_.LandmarkLat, state_.NowJD, kDays}, trackedPasses(state_, kDays));
+}
+
+}  // namespace velmora

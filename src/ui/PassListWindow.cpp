@@ -1,0 +1,135 @@
+#include "ui/PassListWindow.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <cmath>
+
+#include "orbit/AccurateModel.h"
+#include "platform/Numbers.h"
+#include "ui/Controls.h"
+#include "ui/Palette.h"
+
+namespace velmora {
+
+namespace {
+
+enum Column { kSatellite, kRise, kRiseAz, kCulmination, kCulminationAz, kElevation, kSet, kSetAz, kVisible, kColumns };
+
+const int kColumnWidths[kColumns] = {140, 104, 84, 64, 84, 48, 64, 84, 150};
+
+// Rows of passes that can be seen stand out in the sky view's daylight tint.
+const QColor kVisibleTint(0xFF, 0xFF, 0xC0);
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+// "MM/DD hh:mm:ss" or "hh:mm:ss" in JST.
+QString dateAndTime(double jd) { return q(jstText(jd).substr(5)); }
+QString timeOnly(double jd) { return q(jstText(jd).substr(11)); }
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignCenter) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+QString compassText(double azimuth) {
+    static const char* const kPoints[16] = {"北",   "北北東", "北東", "東北東", "東",   "東南東", "南東", "南南東",
+                                            "南",   "南南西", "南西", "西南西", "西",   "西北西", "北西", "北北西"};
+    const int point = static_cast<int>(std::floor(azimuth / 22.5 + 0.5)) % 16;
+    const int whole = static_cast<int>(std::lround(azimuth)) % 360;
+    return QStringLiteral("%1 %2°").arg(QString::fromUtf8(kPoints[(point + 16) % 16])).arg(whole);
+}
+
+PassListWindow::PassListWindow()
+    : FormWindow(QStringLiteral("frmPasses"), QStringLiteral("今後の通過"), 205, 580, 860, 330) {
+    lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 844, 17));
+
+    tblPasses = placed(new QTableWidget(0, kColumns, this), QStringLiteral("tblPasses"), QRect(8, 30, 844, 258));
+    tblPasses->setHorizontalHeaderLabels({QStringLiteral("衛星"), QStringLiteral("出現 (JST)"), QStringLiteral("方位"),
+                                          QStringLiteral("最大仰角"), QStringLiteral("方位"), QStringLiteral("仰角"),
+                                          QStringLiteral("消失"), QStringLiteral("方位"), QStringLiteral("可視")});
+    tblPasses->setFont(japaneseFont(9, false));
+    tblPasses->horizontalHeader()->setFont(formFont());
+    tblPasses->verticalHeader()->hide();
+    tblPasses->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblPasses->setSelectionMode(QAbstractItemView::NoSelection);
+    tblPasses->setFocusPolicy(Qt::NoFocus);
+    tblPasses->setWordWrap(false);
+    for (int c = 0; c < kColumns; ++c) tblPasses->setColumnWidth(c, kColumnWidths[c]);
+    tblPasses->verticalHeader()->setDefaultSectionSize(20);
+
+    lblNote = placed(new QLabel(QStringLiteral("可視: 衛星が日に照らされ、太陽が地平線下6°以下にある時間 (日本時間)"), this),
+                     QStringLiteral("lblNote"), QRect(8, 300, 700, 17));
+    lblNote->setFont(smallFont());
+
+    cmdClose = placed(new QPushButton(QStringLiteral("close"), this), QStringLiteral("cmdClose"),
+                      QRect(776, 296, 76, 25));
+    setDefaultButton(cmdClose);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void PassListWindow::showPasses(const PassListHeading& heading, const std::vector<SatellitePasses>& searches) {
+    lblHeading->setText(QStringLiteral("Landmark 経度:%1 緯度:%2 の %3 から %4 日間")
+                            .arg(q(shortestDecimal(heading.landmarkLon)), q(shortestDecimal(heading.landmarkLat)),
+                                 q(jstText(heading.fromJd).substr(0, 16)))
+                            .arg(heading.days));
+    tblPasses->clearSpans();
+    tblPasses->setRowCount(0);
+
+    auto addRow = [this, &searches](std::size_t satellite) {
+        const int row = tblPasses->rowCount();
+        tblPasses->insertRow(row);
+        QTableWidgetItem* name = cell(q(searches[satellite].name), Qt::AlignLeft);
+        name->setForeground(Palette::markerColor(static_cast<int>(satellite) + 1));
+        tblPasses->setItem(row, kSatellite, name);
+        return row;
+    };
+    auto addNote = [&](std::size_t satellite, const QString& text) {
+        const int row = addRow(satellite);
+        tblPasses->setItem(row, kRise, cell(text, Qt::AlignLeft));
+        tblPasses->setSpan(row, kRise, 1, kColumns - kRise);
+    };
+
+    for (const ScheduleEntry& entry : timeOrdered(searches)) {
+        if (!entry.pass) {
+            const PassPoint& at = *searches[entry.satellite].result.alwaysAbove;
+            addNote(entry.satellite, QStringLiteral("常に地平線上 (%1 仰角 %2°)")
+                                         .arg(compassText(at.azimuth))
+                                         .arg(at.elevation, 0, 'f', 1));
+            continue;
+        }
+        const Pass& p = *entry.pass;
+        const int row = addRow(entry.satellite);
+        tblPasses->setItem(row, kRise, cell(dateAndTime(p.rise.jd)));
+        tblPasses->setItem(row, kRiseAz, cell(compassText(p.rise.azimuth)));
+        tblPasses->setItem(row, kCulmination, cell(timeOnly(p.culmination.jd)));
+        tblPasses->setItem(row, kCulminationAz, cell(compassText(p.culmination.azimuth)));
+        tblPasses->setItem(row, kElevation,
+                           cell(QStringLiteral("%1°").arg(p.culmination.elevation, 0, 'f', 1), Qt::AlignRight));
+        tblPasses->setItem(row, kSet, cell(timeOnly(p.set.jd)));
+        tblPasses->setItem(row, kSetAz, cell(compassText(p.set.azimuth)));
+        if (p.visible) {
+            tblPasses->setItem(row, kVisible, cell(QStringLiteral("◎ %1〜%2").arg(timeOnly(p.visible->fromJd),
+                                                                               timeOnly(p.visible->toJd))));
+            for (int c = 0; c < kColumns; ++c) tblPasses->item(row, c)->setBackground(kVisibleTint);
+        } else {
+            tblPasses->setItem(row, kVisible, cell(QString()));
+        }
+    }
+    for (std::size_t i = 0; i < searches.size(); ++i) {
+        const PassSearchResult& r = searches[i].result;
+        if (searches[i].failure != Sgp4Error::None && !r.failedJd) {
+            addNote(i, q(sgp4FailureMessage(static_cast<int>(i) + 1, searches[i].failure)));
+        } else if (r.failedJd) {
+            addNote(i, QStringLiteral("%1 以降は軌道を計算できません").arg(dateAndTime(*r.failedJd)));
+        } else if (r.passes.empty() && !r.alwaysAbove) {
+            addNote(i, QStringLiteral("この期間に地平線上に現れません"));
+        }
+    }
+}
+
+}  // namespace velmora

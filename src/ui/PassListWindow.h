@@ -1,0 +1,43 @@
+// The list of coming passes over the landmark for the tracked satellites.
+#pragma once
+
+#include <vector>
+
+#include "passes/PassSchedule.h"
+#include "ui/FormWindow.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace velmora {
+
+// Where and from when the list was computed.
+struct PassListHeading {
+    double landmarkLon = 0;  // deg east
+    double landmarkLat = 0;  // deg north
+    double fromJd = 0;       // UT
+    int days = 0;
+};
+
+class PassListWindow : public FormWindow {
+    Q_OBJECT
+public:
+    PassListWindow();
+
+    // Fills the list: `searches` in slot order (slot 1 first), each
+    // satellite's name in its slot's colour; passes in time order, visible
+    // ones marked with the time they can be seen.
+    void showPasses(const PassListHeading& heading, const std::vector<SatellitePasses>& searches);
+
+    QLabel* lblHeading;
+    QTableWidget* tblPasses;
+    QLabel* lblNote;
+    QPushButton* cmdClose;
+};
+
+// "南西 236°": the 16-point compass name and the whole degrees of an azimuth
+// from north through east.
+QString compassText(double azimuth);
+
+}  // namespace velmora

@@ -1,0 +1,108 @@
+#include "PassReport.h"
+
+#include <cstdio>
+
+#include "JsonText.h"
+#include "catalog/Utf8Columns.h"
+
+namespace velmora::calc {
+
+namespace {
+
+constexpr std::size_t kNameColumns = 24;  // the longest name an element file holds
+
+std::string padded(const std::string& name) {
+    const std::size_t count = characterCount(name);
+    return name + std::string(count < kNameColumns ? kNameColumns - count : 0, ' ');
+}
+
+std::string fixed(const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// Degrees to a hundredth: finer than the search's own accuracy.
+std::string degrees(double value) { return fixed("%.2f", value); }
+
+const char* reasonOf(Sgp4Error error) {
+    switch (error) {
+        case Sgp4Error::MeanEccentricity: return "mean eccentricity out of range";
+        case Sgp4Error::MeanMotion: return "mean motion not above zero";
+        case Sgp4Error::PerturbedEccentricity: return "eccentricity with the periodics out of range";
+        case Sgp4Error::SemiLatusRectum: return "semi-latus rectum below zero";
+        case Sgp4Error::Decayed: return "the orbit has decayed";
+        case Sgp4Error::None: break;
+    }
+    return "no error";
+}
+
+}  // namespace
+
+std::string failureNote(const SatellitePasses& satellite) {
+    const std::string reason = reasonOf(satellite.failure);
+    if (satellite.result.failedJd) {
+        return satellite.name + ": no position from " + jstText(*satellite.result.failedJd) + " JST on (" + reason +
+               ")";
+    }
+    return satellite.name + ": SGP4 cannot use these elements (" + reason + ")";
+}
+
+std::string passTable(const std::vector<SatellitePasses>& searches, double minElevation) {
+    char header[128];
+    std::snprintf(header, sizeof header, "  %-19s  %5s  %-19s  %5s  %4s  %-19s  %5s  %s\n", "rise (JST)", "az",
+                  "culmination (JST)", "az", "elev", "set (JST)", "az", "visible");
+    std::string out = padded("satellite") + header;
+    for (const ScheduleEntry& entry : timeOrdered(searches)) {
+        const SatellitePasses& satellite = searches[entry.satellite];
+        out += padded(satellite.name);
+        if (!entry.pass) {
+            const PassPoint& at = *satellite.result.alwaysAbove;
+            out += "  always above, at azimuth " + fixed("%.1f", at.azimuth) + " elevation " +
+                   fixed("%.1f", at.elevation) + "\n";
+            continue;
+        }
+        const Pass& p = *entry.pass;
+        out += "  " + jstText(p.rise.jd) + fixed("  %5.1f", p.rise.azimuth) + "  " + jstText(p.culmination.jd) +
+               fixed("  %5.1f", p.culmination.azimuth) + fixed("  %4.1f", p.culmination.elevation) + "  " +
+               jstText(p.set.jd) + fixed("  %5.1f", p.set.azimuth) + (p.visible ? "  yes" : "  no") + "\n";
+    }
+    for (const SatellitePasses& satellite : searches) {
+        // A satellite SGP4 gave up on has its note on the error output instead.
+        if (satellite.result.passes.empty() && !satellite.result.alwaysAbove && satellite.failure == Sgp4Error::None) {
+            out += padded(satellite.name) + "  no pass above " + fixed("%g", minElevation) + " deg\n";
+        }
+    }
+    return out;
+}
+
+std::string passJson(const std::vector<SatellitePasses>& searches) {
+    std::string out = "[";
+    bool first = true;
+    for (const ScheduleEntry& entry : timeOrdered(searches)) {
+        const SatellitePasses& satellite = searches[entry.satellite];
+        ObjectWriter o;
+        o.field("sat", quoted(satellite.name));
+        if (entry.pass) {
+            const Pass& p = *entry.pass;
+            o.field("rise", quoted(jstText(p.rise.jd)));
+            o.field("riseAz", degrees(p.rise.azimuth));
+            o.field("culmination", quoted(jstText(p.culmination.jd)));
+            o.field("culminationAz", degrees(p.culmination.azimuth));
+            o.field("maxElevation", degrees(p.culmination.elevation));
+            o.field("set", quoted(jstText(p.set.jd)));
+            o.field("setAz", degrees(p.set.azimuth));
+            o.field("visible", p.visible ? "true" : "false");
+        } else {
+            const PassPoint& at = *satellite.result.alwaysAbove;
+            o.field("alwaysAbove", "true");
+            o.field("azimuth", degrees(at.azimuth));
+            o.field("elevation", degrees(at.elevation));
+        }
+        out += (first ? "\n" : ",\n") + o.close();
+        first = false;
+    }
+    return out + (first ? "]\n" : "\n]\n");
+}
+
+}  // namespace velmora::calc
