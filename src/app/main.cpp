@@ -13,6 +13,8 @@
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
+    // Lets the desktop match the windows to the menu entry velmora.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     // The program ends through quit, the download prompt or a window's frame,
     // never because a message box was the last window open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,11 +1,12 @@
 // gen-pictures: draws the logo, the information panel background and the
 // program icon.
 //
-//   gen-pictures <output folder>
+//   gen-pictures <data folder> <icon folder>
 //
 // Writes logo.png and info_panel.png (229 × 197, the drawing areas of picLogo
-// and picSatellite) and velmora.png (64 × 64). Everything is drawn here with
-// QPainter; no outside artwork is used.
+// and picSatellite) and velmora.png (64 × 64, the window icon) into the data
+// folder, and the desktop's icon sizes velmora-<N>.png into the icon folder.
+// Everything is drawn here with QPainter; no outside artwork is used.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -25,6 +26,9 @@ namespace {
 constexpr int kPanelWidth = 229;
 constexpr int kPanelHeight = 197;
 constexpr int kIconSize = 64;
+// The sizes of the desktop's icon theme besides kIconSize, each drawn at its
+// own size rather than scaled from another.
+constexpr int kThemeIconSizes[] = {16, 24, 32, 48, 128, 256};
 
 // The logo's countdown square runs along this band; it must stay plain so the
 // white square reads clearly.
@@ -216,11 +220,13 @@ QImage infoPanel() {
     return image;
 }
 
-QImage icon() {
-    QImage image(kIconSize, kIconSize, QImage::Format_ARGB32);
+// The icon is laid out on a 64-pixel grid and scaled as a drawing.
+QImage icon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(double(size) / kIconSize, double(size) / kIconSize);
     const QPointF centre(31, 34);
     const Orbit orbit{centre, 27, 9, -25};
     drawOrbitHalf(p, orbit, false, QPen(kOrbit.darker(140), 2.0));
@@ -240,15 +246,19 @@ bool save(const QImage& image, const QString& folder, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen-pictures <output folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: gen-pictures <data folder> <icon folder>\n");
         return 2;
     }
     // Fonts need a GUI application, but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const bool ok = save(logo(), folder, "logo.png") && save(infoPanel(), folder, "info_panel.png") &&
-                    save(icon(), folder, "velmora.png");
+    const QString iconFolder = QString::fromLocal8Bit(argv[2]);
+    bool ok = save(logo(), folder, "logo.png") && save(infoPanel(), folder, "info_panel.png") &&
+              save(icon(kIconSize), folder, "velmora.png");
+    for (int size : kThemeIconSizes) {
+        ok = ok && save(icon(size), iconFolder, qPrintable(QStringLiteral("velmora-%1.png").arg(size)));
+    }
     return ok ? 0 : 1;
 }
