@@ -15,6 +15,7 @@
 #include <iostream>
 #include <vector>
 
+#include "WindowlessPictures.h"
 #include "app/BodyTable.h"
 #include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
@@ -32,18 +33,9 @@
 namespace velmora {
 namespace {
 
-struct TrackingRun {
+struct TrackingRun : testing::WindowlessPictures {
     ProgramState state;
     QTemporaryDir pictures;
-    Surface picMap{605, 301};
-    MapMarkers shaMap = addSlotMarkers(picMap, "shaMap", 7);
-    Surface pic3D{301, 301};
-    View3DMarkers sha3D = addSlotMarkers(pic3D, "sha3D", 5);
-    View3DLines linR3D = addSlotLines(pic3D, "linR");
-    Surface pic3DZoom{197, 197};
-    View3DMarkers sha3Z = addSlotMarkers(pic3DZoom, "sha3Z", 7);
-    View3DLines linRZoom = addSlotLines(pic3DZoom, "linR");
-    OrbitPictures all{picMap, shaMap, {pic3D, sha3D, linR3D, pic3DZoom, sha3Z, linRZoom}};
     Surface picSatView{197, 197};
     View3DMarkers shaSV = addSlotMarkers(picSatView, "shaSV", 7);
     Surface picView{237, 237};

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "WindowlessPictures.h"
 #include "app/BodyTable.h"
 #include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
@@ -12,24 +13,13 @@
 #include "orbit/UpdateCycle.h"
 #include "tracking/TrackingSetup.h"
 #include "tracking/WindowUpdate.h"
-#include "ui/Controls.h"
 
 namespace velmora {
 namespace {
 
 using namespace std::chrono;
 
-struct Pictures {
-    Surface picMap{605, 301};
-    MapMarkers shaMap = addSlotMarkers(picMap, "shaMap", 7);
-    Surface pic3D{301, 301};
-    View3DMarkers sha3D = addSlotMarkers(pic3D, "sha3D", 5);
-    View3DLines linR3D = addSlotLines(pic3D, "linR");
-    Surface pic3DZoom{197, 197};
-    View3DMarkers sha3Z = addSlotMarkers(pic3DZoom, "sha3Z", 7);
-    View3DLines linRZoom = addSlotLines(pic3DZoom, "linR");
-    OrbitPictures all{picMap, shaMap, {pic3D, sha3D, linR3D, pic3DZoom, sha3Z, linRZoom}};
-};
+using Pictures = testing::WindowlessPictures;
 
 std::unique_ptr<ProgramState> startedState(RunMode mode, system_clock::time_point start) {
     auto state = std::make_unique<ProgramState>();

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "TrackingFixture.h"
+#include "WindowlessPictures.h"
 #include "app/BodyTable.h"
 #include "catalog/LoadDefaults.h"
 #include "timecal/JulianDate.h"
@@ -30,17 +31,7 @@ QRgb pixel(Surface& s, double x, double y) {
     return s.render().pixel(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))) | 0xFF000000u;
 }
 
-struct Pictures {
-    Surface picMap{605, 301};
-    MapMarkers shaMap = addSlotMarkers(picMap, "shaMap", 7);
-    Surface pic3D{301, 301};
-    View3DMarkers sha3D = addSlotMarkers(pic3D, "sha3D", 5);
-    View3DLines linR3D = addSlotLines(pic3D, "linR");
-    Surface pic3DZoom{197, 197};
-    View3DMarkers sha3Z = addSlotMarkers(pic3DZoom, "sha3Z", 7);
-    View3DLines linRZoom = addSlotLines(pic3DZoom, "linR");
-    OrbitPictures all{picMap, shaMap, {pic3D, sha3D, linR3D, pic3DZoom, sha3Z, linRZoom}};
-};
+using Pictures = testing::WindowlessPictures;
 
 // Five satellites 600 km up on polar orbits, 30..70 degrees north at the
 // start, their nodes 72 degrees apart; seen from above the north pole (tilt
