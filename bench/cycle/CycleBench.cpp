@@ -113,12 +113,14 @@ struct TrackingRun : testing::WindowlessPictures {
 // The whole update with every view: real mode (shading needs it), map with
 // visibility circles and the day-night line, pic3D, the zoom globe and its
 // range shells, the view from a satellite, and the repaint. The sky chart
-// redraws on its own timer once a second; it is counted in every update here,
-// so the figure is an upper bound. Arguments: chkSunshine ticked; sgp4 1 the
-// accurate model, 0 the simple one.
+// redraws on its own timer once a second, so it is drawn in every tenth
+// update, as often as in a simulation's 100 ms ticks (BM_SkyRedraw measures
+// one redraw). Arguments: chkSunshine ticked; sgp4 1 the accurate model, 0
+// the simple one.
 void BM_FullCycle(benchmark::State& bench) {
     TrackingRun run(RunMode::Real, bench.range(1) == 1 ? OrbitModel::Sgp4 : OrbitModel::Classic);
     const bool shading = bench.range(0) == 1;
+    int updates = 0;
     for (auto _ : bench) {
         const OrbitDrawTexts texts = run.update(RunMode::Real, true, shading);
         if (texts.failure) {
@@ -126,7 +128,7 @@ void BM_FullCycle(benchmark::State& bench) {
             break;
         }
         run.satelliteView();
-        benchmark::DoNotOptimize(drawSkyChart(run.state, run.sky));
+        if (++updates % 10 == 0) benchmark::DoNotOptimize(drawSkyChart(run.state, run.sky));
         run.repaint();
     }
 }
