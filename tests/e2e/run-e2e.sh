@@ -150,5 +150,5 @@ geometry() {
 
 run_and_check accurate "" 'VELMORA \(orbit\)' 30 ""
 # The simple model, as the worked examples compute: a shorter run.
-run_and_check classic --classic 'VELMORA \(orbit\) - 簡易モデル' 12 "--model classic"
+run_and_check classic --classic 'VELMORA \(orbit\) - 簡易モデル' 15 "--model classic"
 echo "e2e: passed"
