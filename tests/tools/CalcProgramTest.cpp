@@ -69,6 +69,7 @@ TEST_F(CalcProgram, HelpExplainsItself) {
     EXPECT_NE(r.out.find("velmora-calc --tle FILE --list"), std::string::npos);
     EXPECT_NE(r.out.find("--steps N"), std::string::npos);
     EXPECT_NE(r.out.find("--passes [--days N] [--min-elev DEG]"), std::string::npos);
+    EXPECT_NE(r.out.find("--model MODEL     sgp4 (default)"), std::string::npos);
     EXPECT_NE(r.out.find("exit status"), std::string::npos);
 }
 
