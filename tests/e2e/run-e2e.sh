@@ -68,6 +68,11 @@ click() {  # window x y (window coordinates)
   sleep 0.3
 }
 
+# Where the program placed a window.
+geometry() {
+  xdotool getwindowgeometry --shell "$1" | sed -n 's/^[XY]=//p' | tr '\n' ' '
+}
+
 # One run: the program started with the options $2 (a name of the run in $1),
 # its orbit window titled $3, $4 seconds of tracking, its screen checked
 # against velmora-calc with the options $5.
@@ -142,10 +147,6 @@ run_and_check() {
     fail "$name: the screen does not show the satellites where they are (shots and places: $build/e2e-failure/)"
   fi
   echo "e2e: $name: passed"
-}
-
-geometry() {
-  xdotool getwindowgeometry --shell "$1" | sed -n 's/^[XY]=//p' | tr '\n' ' '
 }
 
 run_and_check accurate "" 'VELMORA \(orbit\)' 30 ""
