@@ -3,8 +3,8 @@
 // the rest is the file, or for TARNIX, split at its first form feed, the two
 // files that the loader merges (without a form feed the second is missing).
 // A preset file the loader accepts is then tracked (up to five sets) for one
-// update cycle, as the start button and velmora-calc do: no element values
-// may break the computation.
+// update cycle in each model, as the start button and velmora-calc do: no
+// element values may break the computation.
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -41,10 +41,11 @@ void checkOutcome(const ProgramState& state, const CatalogLoadResult& result) {
     }
 }
 
-// One cycle of the loaded sets at a fixed moment. A set may fail (the
-// program then stops with the impact message); a cycle that passes must
-// leave every tracked satellite somewhere on the globe's grid of degrees.
-void trackLoadedSets(ProgramState& state) {
+// One cycle of the loaded sets at a fixed moment in `model`. A set may fail
+// (the program then stops with a message); a cycle that passes must leave
+// every tracked satellite somewhere on the globe's grid of degrees.
+void trackLoadedSets(ProgramState& state, OrbitModel model) {
+    state.Model = model;
     std::vector<int> entries;
     for (int k = 1; k <= std::min<int>(state.CatalogCount, kMaxTracked); ++k) entries.push_back(k);
     const auto moment = std::chrono::sys_days{std::chrono::year{2026} / 8 / 21} + std::chrono::hours{12};
@@ -78,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             fuzz::writeScratchFile(kPresetFileName, input);
             const CatalogLoadResult preset = loadCatalog(*state, ElementSource::Preset, folder);
             checkOutcome(*state, preset);
-            if (preset.ok) trackLoadedSets(*state);
+            if (preset.ok) {
+                for (OrbitModel model : {OrbitModel::Sgp4, OrbitModel::Classic}) trackLoadedSets(*state, model);
+            }
             break;
         }
         case 1:

@@ -89,7 +89,9 @@ struct TrackedBody {
 };
 
 // Which model the update cycle computes with: the simple Kepler model of the
-// worked examples, or SGP4 with sidereal time and the apparent Sun.
+// worked examples, or SGP4 with sidereal time and the apparent Sun. SGP4 is
+// the default: the simple model's Earth runs ahead of the real one, 1.85 deg
+// in 2014 and about 0.14 deg more every year.
 enum class OrbitModel { Classic, Sgp4 };
 
 // A latitude/longitude pair in degrees.
@@ -167,8 +169,8 @@ struct ProgramState {
     std::array<std::array<double, 3>, 4> LandmarkPosition{};
 
     // --- Flags ---------------------------------------------------------------
-    OrbitModel Model = OrbitModel::Classic;  // read by every cycle, so a switch
-                                             // takes effect at the next update
+    OrbitModel Model = OrbitModel::Sgp4;  // read by every cycle, so a switch
+                                          // takes effect at the next update
     int16_t SunShading = 0;
     int16_t FirstDrawDone = 0;
 

@@ -1,16 +1,24 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "app/Application.h"
 #include "app/ProgramFolder.h"
+#include "app/StartOptions.h"
 #include "app/StartUp.h"
 #include "tracking/TrackingController.h"
 #include "ui/PlatformServices.h"
 
 int main(int argc, char* argv[]) {
+    // Read before Qt starts, so that --help works without a display.
+    const velmora::StartOptions options = velmora::readStartOptions({argv + 1, argv + argc});
+    if (options.help) {
+        std::fputs(velmora::startUsageText(), stdout);
+        return 0;
+    }
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
     // Lets the desktop match the windows to the menu entry velmora.desktop.
@@ -35,11 +43,7 @@ int main(int argc, char* argv[]) {
     }
 
     velmora::Application app({messages, launcher, handlers});
-    // The only option: start with the accurate model (the context menu of the
-    // orbit window switches it at any time).
-    if (QApplication::arguments().contains(QStringLiteral("--accurate"))) {
-        app.tracking().setAccurate(true);
-    }
+    if (options.model) app.tracking().setModel(*options.model);
     velmora::runStartUp(app);
     return QApplication::exec();
 }

@@ -74,7 +74,9 @@ TrackingController::TrackingController(TrackingLinks links)
     connect(trace.cmdClose, &QPushButton::clicked, this, &TrackingController::close);
     connect(trace.picMap, &PictureBox::keyPressed, this, &TrackingController::mapKey);
     connect(trace.picMap, &PictureBox::pointerMoved, this, &TrackingController::mapPointer);
-    connect(trace.mnuAccurate, &QAction::triggered, this, &TrackingController::setAccurate);
+    connect(trace.mnuAccurate, &QAction::triggered, this, [this] { setModel(OrbitModel::Sgp4); });
+    connect(trace.mnuClassic, &QAction::triggered, this, [this] { setModel(OrbitModel::Classic); });
+    trace.showModel(links_.state.Model);
     connect(trace.pic3D, &PictureBox::pointerMoved, this, &TrackingController::pic3DPointer);
     connect(links_.frm3DZoom.pic3DZoom, &PictureBox::pointerMoved, this,
             &TrackingController::zoomPointer);
@@ -84,9 +86,9 @@ TrackingController::TrackingController(TrackingLinks links)
     trace.onFrameClose = [this] { close(); };
 }
 
-void TrackingController::setAccurate(bool on) {
-    links_.state.Model = on ? OrbitModel::Sgp4 : OrbitModel::Classic;
-    links_.frmTrace.showModel(on);
+void TrackingController::setModel(OrbitModel model) {
+    links_.state.Model = model;
+    links_.frmTrace.showModel(model);
 }
 
 TrackingController::~TrackingController() = default;

@@ -70,9 +70,10 @@ public:
     void mapPointer(double x, double y); // pointer move on picMap
     void pic3DPointer(double x, double y);  // pointer move on pic3D
     void zoomPointer(double x, double y);   // pointer move on pic3DZoom
-    // The context-menu item 精密計算 (SGP4) and velmora --accurate: the
-    // model of every later update (the next tick while tracking runs).
-    void setAccurate(bool on);
+    // The context-menu items 精密計算 (SGP4) and 簡易モデル (計算例), and
+    // velmora --classic: the model of every later update (the next tick
+    // while tracking runs).
+    void setModel(OrbitModel model);
 
     SatelliteViewController& satelliteView() { return *satelliteView_; }
     LandmarkViewController& landmarkView() { return *landmarkView_; }

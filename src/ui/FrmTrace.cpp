@@ -1,6 +1,7 @@
 #include "ui/FrmTrace.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -14,6 +15,8 @@ const char* const kInfoPanelFile = "info_panel.png";
 
 const char* const kCaption = "VELMORA (orbit)";
 const char* const kAccurateItem = "精密計算 (SGP4)";
+const char* const kClassicItem = "簡易モデル (計算例)";
+const char* const kClassicTitle = "簡易モデル";
 
 // A dark panel keeps the white information text readable without its picture.
 const QColor kInfoPanelBack(0x10, 0x20, 0x40);
@@ -22,10 +25,16 @@ const QColor kInfoPanelBack(0x10, 0x20, 0x40);
 
 FrmTrace::FrmTrace()
     : FormWindow(QStringLiteral("frmTrace"), QString::fromUtf8(kCaption), 378, 42, 625, 641) {
-    mnuAccurate = new QAction(QString::fromUtf8(kAccurateItem), this);
+    auto* models = new QActionGroup(this);
+    models->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    mnuAccurate = models->addAction(QString::fromUtf8(kAccurateItem));
     mnuAccurate->setObjectName(QStringLiteral("mnuAccurate"));
-    mnuAccurate->setCheckable(true);
-    addAction(mnuAccurate);
+    mnuClassic = models->addAction(QString::fromUtf8(kClassicItem));
+    mnuClassic->setObjectName(QStringLiteral("mnuClassic"));
+    for (QAction* item : models->actions()) {
+        item->setCheckable(true);
+        addAction(item);
+    }
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     picMap = placed(new PictureBox(609, 305, this), QStringLiteral("picMap"),
@@ -99,11 +108,12 @@ FrmTrace::FrmTrace()
     setDefaultButton(cmdOrbitE);
 }
 
-void FrmTrace::showModel(bool accurate) {
+void FrmTrace::showModel(OrbitModel model) {
+    const bool classic = model == OrbitModel::Classic;
     QString title = QString::fromUtf8(kCaption);
-    if (accurate) title += QStringLiteral(" - ") + QString::fromUtf8(kAccurateItem);
+    if (classic) title += QStringLiteral(" - ") + QString::fromUtf8(kClassicTitle);
     setWindowTitle(title);
-    mnuAccurate->setChecked(accurate);
+    (classic ? mnuClassic : mnuAccurate)->setChecked(true);
 }
 
 }  // namespace velmora

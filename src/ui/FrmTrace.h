@@ -1,6 +1,7 @@
 // The orbit window: world map, 3D view, current time and information panel.
 #pragma once
 
+#include "app/ProgramState.h"
 #include "ui/Controls.h"
 #include "ui/FormWindow.h"
 #include "ui/PictureBox.h"
@@ -19,8 +20,8 @@ public:
     FrmTrace();
 
     // The title and the context-menu tick for the computing model: the plain
-    // caption for the simple model, the mode added for the accurate one.
-    void showModel(bool accurate);
+    // caption for the accurate model, the simple one named when it is on.
+    void showModel(OrbitModel model);
 
     PictureBox* picMap;
     std::array<LineControl*, 6> linMap;
@@ -36,8 +37,9 @@ public:
     QPushButton* cmdOrbitE;
     QPushButton* cmdStop;
     QPushButton* cmdClose;
-    // Context menu of the window: 精密計算 (SGP4), ticked in the accurate model.
-    QAction* mnuAccurate;
+    // Context menu of the window: the two models, one of them ticked.
+    QAction* mnuAccurate;  // 精密計算 (SGP4)
+    QAction* mnuClassic;   // 簡易モデル (計算例)
 };
 
 }  // namespace velmora

@@ -1,9 +1,11 @@
 #!/bin/sh
-# The program as a user runs it, on a real X server (Xvfb), driven by xdotool:
-# logo, the update-check messages, the preset element file, ISS and
-# HIMAWARI-9 ticked, simulation mode, start; 30 s of running; screenshots
-# whose pixels must show each satellite's colour where velmora-calc puts it
-# on the map, in the 3D view and in the zoom view (check_screen.py);
+# The program as a user runs it, on a real X server (Xvfb), driven by xdotool,
+# twice: as it starts (the accurate model) and with --classic (the simple
+# model). Each run: logo, the update-check messages, the preset element
+# file, ISS and HIMAWARI-9 ticked, simulation mode, start; the orbit window's
+# title names the model; some seconds of running; screenshots whose pixels
+# must show each satellite's colour where velmora-calc, with the same model,
+# puts it on the map, in the 3D view and in the zoom view (check_screen.py);
 # then stop, close and quit, and the program must end with status 0.
 #
 # Usage: tests/e2e/run-e2e.sh [BUILD_DIR]   (default: build)
@@ -26,10 +28,6 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
-
-# A private copy of the program's folder: the run writes nothing into the build.
-mkdir "$work/bin"
-cp -r "$build/bin/." "$work/bin/"
 
 # Xvfb picks a free display number itself and writes it to fd 3, unless
 # E2E_DISPLAY names one (on a machine shared with other X servers).
@@ -70,71 +68,88 @@ click() {  # window x y (window coordinates)
   sleep 0.3
 }
 
-(cd "$work/bin" && exec ./velmora) >"$work/velmora.log" 2>&1 &
-program_pid=$!
-
-# Logo (10 s), then the update check's messages (no manifest on this
-# machine), each confirmed with Enter, until the element choice shows.
-choice=""
-for _ in $(seq 60); do
-  choice="$(window 'VELMORA \(TLE\)' 1)" && break
-  if box="$(window information 1)"; then
-    xdotool windowfocus --sync "$box" key Return
-  fi
-done
-[ -n "$choice" ] || fail "the element choice did not appear"
-xdotool windowfocus --sync "$choice" key Return  # the preset file
-
-panel="$(window VELMORA 10)" || fail "the control panel did not appear"
-# List rows are 17 px from the top of the list (at 16,32): ISS row 0, HIMAWARI-9 row 2.
-click "$panel" 30 40
-click "$panel" 30 73
-click "$panel" 140 200  # simulation
-click "$panel" 50 290   # visibility circles off, so the tracks stay on the map
-start_time="$(TZ=Asia/Tokyo date '+%Y/%m/%d %H:%M:%S')"
-click "$panel" 175 532  # start
-
-trace="$(window 'VELMORA \(orbit\)' 10)" || fail "the orbit window did not appear"
-zoom="$(window 'VELMORA \(3D zoom\)' 10)" || fail "the zoom window did not appear"
-sleep 30
-import -window root "$work/screen.png"
-cp "$work/screen.png" "$build/e2e-screen.png"
-# The zoom view is redrawn every update, and the globe hides the ISS for
-# part of each revolution: more shots over most of a revolution (about 6 s
-# of one simulated minute per tick).
-for n in 01 02 03 04 05 06 07 08 09 10 11 12; do
-  sleep 0.5
-  import -window root "$work/zoom$n.png"
-done
-
-# Where the program placed its windows, for the checker.
+# Where the program placed a window.
 geometry() {
   xdotool getwindowgeometry --shell "$1" | sed -n 's/^[XY]=//p' | tr '\n' ' '
 }
-trace_at="$(geometry "$trace")"
-zoom_at="$(geometry "$zoom")"
 
-click "$trace" 488 612  # stop
-click "$trace" 568 612  # close
-click "$panel" 172 564  # quit
-status=0
-for _ in $(seq 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after quit"; fi
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || { cat "$work/velmora.log" >&2; fail "the program ended with status $status"; }
+# One run: the program started with the options $2 (a name of the run in $1),
+# its orbit window titled $3, $4 seconds of tracking, its screen checked
+# against velmora-calc with the options $5.
+run_and_check() {
+  name="$1" options="$2" title="$3" seconds="$4" calc_options="$5"
+  # A private copy of the program's folder: the run writes nothing into the build.
+  run="$work/$name"
+  mkdir -p "$run/bin"
+  cp -r "$build/bin/." "$run/bin/"
+  (cd "$run/bin" && exec ./velmora $options) >"$run/velmora.log" 2>&1 &
+  program_pid=$!
 
-# The satellites' places from the calculator: the simulation starts at the
-# start time and moves one minute per tick.
-"$build/bin/velmora-calc" --tle "$work/bin/TLE.txt" --sat 25544 --sat 41836 --start "$start_time" \
-  --at "$start_time" --steps 120 --step-min 1 >"$work/places.jsonl" || fail "velmora-calc failed"
-if ! python3 "$here/check_screen.py" "$work/places.jsonl" $trace_at $zoom_at "$work/screen.png" "$work"/zoom??.png; then
-  rm -rf "$build/e2e-failure" && mkdir "$build/e2e-failure"
-  cp "$work/places.jsonl" "$work"/*.png "$build/e2e-failure/"
-  echo "$trace_at $zoom_at" >"$build/e2e-failure/windows.txt"
-  fail "the screen does not show the satellites where they are (shots and places: $build/e2e-failure/)"
-fi
+  # Logo (10 s), then the update check's messages (no manifest on this
+  # machine), each confirmed with Enter, until the element choice shows.
+  choice=""
+  for _ in $(seq 60); do
+    choice="$(window 'VELMORA \(TLE\)' 1)" && break
+    if box="$(window information 1)"; then
+      xdotool windowfocus --sync "$box" key Return
+    fi
+  done
+  [ -n "$choice" ] || fail "$name: the element choice did not appear"
+  xdotool windowfocus --sync "$choice" key Return  # the preset file
+
+  panel="$(window VELMORA 10)" || fail "$name: the control panel did not appear"
+  # List rows are 17 px from the top of the list (at 16,32): ISS row 0, HIMAWARI-9 row 2.
+  click "$panel" 30 40
+  click "$panel" 30 73
+  click "$panel" 140 200  # simulation
+  click "$panel" 50 290   # visibility circles off, so the tracks stay on the map
+  start_time="$(TZ=Asia/Tokyo date '+%Y/%m/%d %H:%M:%S')"
+  click "$panel" 175 532  # start
+
+  trace="$(window "$title" 10)" || fail "$name: no orbit window titled $title"
+  zoom="$(window 'VELMORA \(3D zoom\)' 10)" || fail "$name: the zoom window did not appear"
+  sleep "$seconds"
+  import -window root "$run/screen.png"
+  cp "$run/screen.png" "$build/e2e-screen-$name.png"
+  # The zoom view is redrawn every update, and the globe hides the ISS for
+  # part of each revolution: more shots over most of a revolution (about 6 s
+  # of one simulated minute per tick).
+  for n in 01 02 03 04 05 06 07 08 09 10 11 12; do
+    sleep 0.5
+    import -window root "$run/zoom$n.png"
+  done
+
+  # Where the program placed its windows, for the checker.
+  trace_at="$(geometry "$trace")"
+  zoom_at="$(geometry "$zoom")"
+
+  click "$trace" 488 612  # stop
+  click "$trace" 568 612  # close
+  click "$panel" 172 564  # quit
+  status=0
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then fail "$name: the program did not end after quit"; fi
+  wait "$program_pid" || status=$?
+  program_pid=""
+  [ "$status" -eq 0 ] || { cat "$run/velmora.log" >&2; fail "$name: the program ended with status $status"; }
+
+  # The satellites' places from the calculator: the simulation starts at the
+  # start time and moves one minute per tick.
+  "$build/bin/velmora-calc" --tle "$run/bin/TLE.txt" --sat 25544 --sat 41836 --start "$start_time" \
+    --at "$start_time" --steps 120 --step-min 1 $calc_options >"$run/places.jsonl" || fail "$name: velmora-calc failed"
+  if ! python3 "$here/check_screen.py" "$run/places.jsonl" $trace_at $zoom_at "$run/screen.png" "$run"/zoom??.png; then
+    rm -rf "$build/e2e-failure" && mkdir "$build/e2e-failure"
+    cp "$run/places.jsonl" "$run"/*.png "$build/e2e-failure/"
+    echo "$trace_at $zoom_at" >"$build/e2e-failure/windows.txt"
+    fail "$name: the screen does not show the satellites where they are (shots and places: $build/e2e-failure/)"
+  fi
+  echo "e2e: $name: passed"
+}
+
+run_and_check accurate "" 'VELMORA \(orbit\)' 30 ""
+# The simple model, as the worked examples compute: a shorter run.
+run_and_check classic --classic 'VELMORA \(orbit\) - 簡易モデル' 15 "--model classic"
 echo "e2e: passed"

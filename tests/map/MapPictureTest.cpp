@@ -111,44 +111,59 @@ TEST_F(MapPicture, AMissingOrUnreadablePictureKeepsTheOldBackground) {
 }
 
 // A simulated morning at 35 N 137 E on 21 August 2026, one minute per cycle,
-// with the cycle's steps up to the picture switch. A standard low-precision
-// solar position puts the Sun's centre on that horizon at 5:20 JST; the
-// program's Sun (a uniform sidereal day of 86164 s counted from the 2014
-// equinox) has drifted about a quarter of an hour ahead of it by 2026.
+// with the cycle's steps up to the picture switch, in each model. A standard
+// low-precision solar position puts the Sun's centre on that horizon at 5:20
+// JST, so the accurate model's first minute of daylight is 5:21; the simple
+// model's Sun (a uniform sidereal day of 86164 s counted from the 2014
+// equinox) has drifted a quarter of an hour ahead of it by 2026.
 TEST_F(MapPicture, ASimulatedSunriseWritesItsTimeOnceAndShowsTheDayMap) {
     using namespace std::chrono;
-    setEarthSlot(state);
-    setEarthOrbit(state);
-    state.LandmarkLat = 35;
-    state.LandmarkLon = 137;
-    state.TiltAngle = 30;
-    startClock(state, sys_days{year{2026} / 8 / 20} + hours{19});  // 04:00 JST
+    const struct {
+        const char* name;
+        OrbitModel model;
+        int sunriseMinute;  // JST minute of the day
+    } models[] = {
+        {"accurate", OrbitModel::Sgp4, 5 * 60 + 21},
+        {"simple", OrbitModel::Classic, 5 * 60 + 6},
+    };
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.name);
+        SetUp();
+        state = testing::loadedState();
+        state.Model = m.model;
+        setEarthSlot(state);
+        setEarthOrbit(state);
+        state.LandmarkLat = 35;
+        state.LandmarkLon = 137;
+        state.TiltAngle = 30;
+        startClock(state, sys_days{year{2026} / 8 / 20} + hours{19});  // 04:00 JST
 
-    std::vector<std::string> sunrises;
-    int sunriseMinute = -1;
-    for (int tick = 0; tick < 120; ++tick) {
-        timeStep(state, RunMode::Simulation, system_clock::now());
-        earthAndSun(state);
-        ASSERT_FALSE(propagateSlot(state, 0));
-        setReferencePositions(state);
-        setLandmarkDaylight(state);
-        const MapPictureChange change = switchMapPicture(state, map.picMap, folder.path());
-        if (tick == 0) {
-            EXPECT_EQ(change.sunriseLabel, std::optional<std::string>(""));
-            EXPECT_EQ(shown(), Shown::Night) << "dark at 04:01";
+        std::vector<std::string> sunrises;
+        int sunriseMinute = -1;
+        for (int tick = 0; tick < 120; ++tick) {
+            timeStep(state, RunMode::Simulation, system_clock::now());
+            earthAndSun(state);
+            ASSERT_FALSE(propagateSlot(state, 0));
+            setReferencePositions(state);
+            setLandmarkDaylight(state);
+            const MapPictureChange change = switchMapPicture(state, map.picMap, folder.path());
+            if (tick == 0) {
+                EXPECT_EQ(change.sunriseLabel, std::optional<std::string>(""));
+                EXPECT_EQ(shown(), Shown::Night) << "dark at 04:01";
+            }
+            EXPECT_FALSE(change.sunsetLabel && !change.sunsetLabel->empty()) << "no sunset in the morning";
+            if (tick > 0 && change.sunriseLabel) {
+                sunrises.push_back(*change.sunriseLabel);
+                sunriseMinute = state.NowTime[1] * 60 + state.NowTime[2];
+                EXPECT_EQ(shown(), Shown::Day);
+            }
+            state.FirstDrawDone = 1;
         }
-        EXPECT_FALSE(change.sunsetLabel && !change.sunsetLabel->empty()) << "no sunset in the morning";
-        if (tick > 0 && change.sunriseLabel) {
-            sunrises.push_back(*change.sunriseLabel);
-            sunriseMinute = state.NowTime[1] * 60 + state.NowTime[2];
-            EXPECT_EQ(shown(), Shown::Day);
-        }
-        state.FirstDrawDone = 1;
+        ASSERT_EQ(sunrises.size(), 1u);
+        EXPECT_NEAR(sunriseMinute, m.sunriseMinute, 1);
+        EXPECT_EQ(sunrises[0], "日の出時刻 ： " + std::to_string(sunriseMinute / 60) + " 時 " +
+                                   std::to_string(sunriseMinute % 60) + " 分");
     }
-    ASSERT_EQ(sunrises.size(), 1u);
-    EXPECT_NEAR(sunriseMinute, 5 * 60 + 20, 20);
-    EXPECT_EQ(sunrises[0], "日の出時刻 ： " + std::to_string(sunriseMinute / 60) + " 時 " +
-                               std::to_string(sunriseMinute % 60) + " 分");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // A state ready for one update cycle: constants, the Earth slot, the Earth's
-// orbit, tilt 30 and the landmark at 137 E 35 N, as after a tracking start.
+// orbit, tilt 30 and the landmark at 137 E 35 N, as after a tracking start,
+// in the simple model: the worked examples and the made-up orbits below are
+// its cases (tests of the accurate model say so).
 #pragma once
 
 #include <cmath>
@@ -19,6 +21,7 @@ inline ProgramState trackingState() {
     state.TiltAngle = 30;
     state.LandmarkLon = 137;
     state.LandmarkLat = 35;
+    state.Model = OrbitModel::Classic;
     return state;
 }
 

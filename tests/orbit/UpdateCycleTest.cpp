@@ -26,9 +26,12 @@ ElementSet element(const char* name, double n) {
     return e;
 }
 
+// Made-up element sets, which only the simple model propagates (SGP4 reads
+// the epoch and drag fields of a real element file).
 ProgramState loadedState(int count) {
     ProgramState state;
     setConstants(state);
+    state.Model = OrbitModel::Classic;
     const char* names[] = {"A", "B", "C", "D", "E", "F", "G"};
     for (int k = 1; k <= count; ++k) state.Catalog[k] = element(names[k - 1], 15 - k * 0.1);
     state.CatalogCount = static_cast<int16_t>(count);

@@ -69,6 +69,7 @@ TEST_F(CalcProgram, HelpExplainsItself) {
     EXPECT_NE(r.out.find("velmora-calc --tle FILE --list"), std::string::npos);
     EXPECT_NE(r.out.find("--steps N"), std::string::npos);
     EXPECT_NE(r.out.find("--passes [--days N] [--min-elev DEG]"), std::string::npos);
+    EXPECT_NE(r.out.find("--model MODEL     sgp4 (default)"), std::string::npos);
     EXPECT_NE(r.out.find("exit status"), std::string::npos);
 }
 
@@ -158,15 +159,17 @@ TEST_F(CalcProgram, JsonForTheIss) {
     EXPECT_GT(numberAfter(j, "zenith", 0), 90);
     EXPECT_NE(j.find("\"azimuth\":null}"), std::string::npos);
     EXPECT_NEAR(90 - numberAfter(j, "zenith", 1), 48, 3);  // elevation of Himawari seen from Tokyo
-    // Near south: the model's Earth turns 3.6 deg ahead by 2026, so the station
-    // (140.7 E) shows at 137.1 E, a little west of south from 139.7 E.
-    EXPECT_NEAR(numberAfter(j, "azimuth", 1), 274, 2);
+    // The station (140.7 E) seen from 139.7 E: a little east of south (270
+    // is south, less is east).
+    EXPECT_NEAR(numberAfter(j, "azimuth", 1), 268.2, 0.5);
 }
 
-// The same update with the accurate model: the Earth turns by sidereal time,
-// so the geostationary station stands at its real longitude, 140.7 E, and
-// from 139.7 E a little east of south; the ISS stays within a few km of the
-// simple model's height. "classic" is the default and gives the same output.
+// The default is the accurate model, "sgp4" byte for byte: the Earth turns
+// by sidereal time, so the geostationary station stands at its real
+// longitude, 140.7 E. In the simple model of the worked examples the Earth
+// turns 3.6 deg ahead by 2026, so the station shows at 137.1 E, a little
+// west of south from 139.7 E; the ISS stays within a few km of the accurate
+// height.
 TEST_F(CalcProgram, ModelSwitch) {
     const std::vector<std::string> args{"--tle", tle_, "--sat", "iss", "--sat", "41836", "--at",
                                         "2026/08/21 21:00:00", "--landmark", "139.7,35.7"};
@@ -179,13 +182,45 @@ TEST_F(CalcProgram, ModelSwitch) {
     RunResult sgp4 = run(sgp4Args);
     ASSERT_EQ(classic.exitCode, 0) << classic.err;
     ASSERT_EQ(sgp4.exitCode, 0) << sgp4.err;
-    EXPECT_EQ(classic.out, plain.out);
-    EXPECT_NEAR(numberAfter(plain.out, "longitude", 2), 137.1, 0.2);
+    EXPECT_EQ(sgp4.out, plain.out);
     EXPECT_NEAR(numberAfter(sgp4.out, "longitude", 2), 140.7, 0.1);
     EXPECT_NEAR(numberAfter(sgp4.out, "latitude", 2), 0, 0.1);
     EXPECT_NEAR(numberAfter(sgp4.out, "altitude", 2), 35786, 30);
-    EXPECT_NEAR(numberAfter(sgp4.out, "altitude", 1), numberAfter(plain.out, "altitude", 1), 20);
-    EXPECT_NEAR(numberAfter(sgp4.out, "azimuth", 1), 268.2, 0.5);  // 270 is south, less is east
+    EXPECT_NEAR(numberAfter(classic.out, "longitude", 2), 137.1, 0.2);
+    EXPECT_NEAR(numberAfter(classic.out, "azimuth", 1), 274, 2);
+    EXPECT_NEAR(numberAfter(classic.out, "altitude", 1), numberAfter(sgp4.out, "altitude", 1), 20);
+}
+
+// The calculator's default positions are SGP4's. Expected values:
+// python3-sgp4 2.15 (Satrec.twoline2rv with WGS72, sgp4(2461390.5, fraction))
+// from the shipped preset elements at 2026-12-16 16:22:45 UT, the TEME
+// position turned by sgp4.propagation.gstime; geocentric latitude and
+// longitude, distance from the centre, speed in TEME. Months after its
+// elements' epoch the simple model puts the ISS on the other side of the
+// globe (at 28.2 N 165.8 E).
+TEST_F(CalcProgram, DefaultPositionsAreSgp4s) {
+    RunResult r = run({"--tle", tle_, "--sat", "ISS", "--sat", "41836", "--at", "2026/12/17 01:22:45"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const struct {
+        const char* name;
+        double lat, lon, radius, speed;
+    } slots[] = {
+        {"ISS (ZARYA)", -47.554423139, 84.359661767, 6798.254233, 7.649965263},
+        {"HIMAWARI-9", -0.183307855, 130.072661413, 42176.288344, 3.074357677},
+    };
+    for (int k = 1; k <= 2; ++k) {
+        const auto& want = slots[k - 1];
+        // Each field's k-th occurrence is slot k (slot 0 is the Earth).
+        EXPECT_NEAR(numberAfter(r.out, "latitude", k), want.lat, 1e-5) << want.name;
+        EXPECT_NEAR(numberAfter(r.out, "longitude", k), want.lon, 1e-5) << want.name;
+        EXPECT_NEAR(numberAfter(r.out, "radius", k), want.radius, 1e-3) << want.name;
+        EXPECT_NEAR(numberAfter(r.out, "speed", k), want.speed, 1e-6) << want.name;
+    }
+
+    RunResult classic = run({"--tle", tle_, "--sat", "ISS", "--at", "2026/12/17 01:22:45", "--model", "classic"});
+    ASSERT_EQ(classic.exitCode, 0) << classic.err;
+    EXPECT_NEAR(numberAfter(classic.out, "latitude", 1), 28.2, 0.1);
+    EXPECT_NEAR(numberAfter(classic.out, "longitude", 1), 165.8, 0.1);
 }
 
 TEST_F(CalcProgram, SimulatedStepsStartOneStepAfterAt) {
@@ -221,7 +256,9 @@ TEST_F(CalcProgram, CsvIsTheSavedTableFile) {
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 28);
 }
 
-TEST_F(CalcProgram, ImpossibleElementsStopWithTheImpactMessage) {
+// Either model stops at the slot: the simple one with the impact message,
+// SGP4 with it for an orbit inside the Earth and with its reason otherwise.
+TEST_F(CalcProgram, ImpossibleElementsStopWithAMessage) {
     //          1         2         3         4         5         6
     // 123456789012345678901234567890123456789012345678901234567890123456789
     const std::string line1 = "1 25544U 98067A   26233.53315667  .00008864  00000+0  16558-3 0  9995";
@@ -230,10 +267,14 @@ TEST_F(CalcProgram, ImpossibleElementsStopWithTheImpactMessage) {
     const std::string zero2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511  0.00000000581884";
     fs::path file = write("bad.txt", "GOOD\r\n" + line1 + "\r\n" + good2 + "\r\nLOW\r\n" + line1 +
                                          "\r\n" + low2 + "\r\nSTOPPED\r\n" + line1 + "\r\n" + zero2 + "\r\n");
-    struct Case { const char* name; const char* second; const char* message; };
+    struct Case { const char* name; const char* model; const char* second; const char* message; };
+    const char* const impact = "地球に衝突しました。対象衛星(2)の軌道要素が不正です。\n";
     const Case cases[] = {
-        {"below the surface", "LOW", "地球に衝突しました。対象衛星(2)の軌道要素が不正です。\n"},
-        {"no mean motion", "STOPPED", "地球に衝突しました。対象衛星(2)の軌道要素が不正です。\n"},
+        {"simple model, below the surface", "classic", "LOW", impact},
+        {"simple model, no mean motion", "classic", "STOPPED", impact},
+        {"SGP4, below the surface", "sgp4", "LOW", impact},
+        {"SGP4, no mean motion", "sgp4", "STOPPED",
+         "SGP4で計算できません(平均運動が0以下)。対象衛星(2)の軌道要素が不正です。\n"},
     };
     // The first update already fails, so every output form has nothing to
     // write; an empty table on standard output is still a written output.
@@ -247,7 +288,7 @@ TEST_F(CalcProgram, ImpossibleElementsStopWithTheImpactMessage) {
     for (const auto& c : cases) {
         for (const auto& o : outputs) {
             std::vector<std::string> args{"--tle", file.string(), "--sat", "GOOD", "--sat", c.second,
-                                          "--at", "2026/08/21 21:00:00"};
+                                          "--at", "2026/08/21 21:00:00", "--model", c.model};
             args.insert(args.end(), o.args.begin(), o.args.end());
             RunResult r = run(args);
             EXPECT_EQ(r.exitCode, 4) << c.name << ", " << o.name;

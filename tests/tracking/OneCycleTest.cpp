@@ -1,6 +1,6 @@
 // The windows' update is the computing cycle with drawing on its hooks: run
-// the same ticks both ways, from the same start, and every computed value of
-// the state must come out bit for bit the same.
+// the same ticks both ways, from the same start, in each model, and every
+// computed value of the state must come out bit for bit the same.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,9 +21,10 @@ using namespace std::chrono;
 
 using Pictures = testing::WindowlessPictures;
 
-std::unique_ptr<ProgramState> startedState(RunMode mode, system_clock::time_point start) {
+std::unique_ptr<ProgramState> startedState(RunMode mode, OrbitModel model, system_clock::time_point start) {
     auto state = std::make_unique<ProgramState>();
     setConstants(*state);
+    state->Model = model;
     EXPECT_TRUE(readBodyTable(*state, VELMORA_DATA_DIR "/planets2.csv").ok());
     EXPECT_TRUE(loadCatalog(*state, ElementSource::Preset, VELMORA_DATA_DIR).ok);
     finishCatalogLoad(*state);
@@ -67,22 +68,25 @@ void expectSameComputedState(const ProgramState& a, const ProgramState& b, int t
 
 TEST(OneCycle, WindowsAndCalculatorComputeTheSameTicks) {
     const system_clock::time_point start = sys_days{year{2026} / 8 / 21} + hours{3};
-    for (RunMode mode : {RunMode::Simulation, RunMode::Real}) {
-        auto computed = startedState(mode, start);
-        auto drawn = startedState(mode, start);
-        Pictures pictures;
-        for (int tick = 0; tick < 300; ++tick) {
-            // Real mode: a clock read every 10 minutes.
-            const system_clock::time_point now = start + minutes(10 * tick);
-            ASSERT_FALSE(computeCycle(*computed, mode, now));
-            OrbitDrawInputs in;
-            in.mode = mode;
-            in.rangeTicked = tick % 2 == 0;
-            in.timerRunning = tick > 0;
-            in.clockNow = now;
-            if (tick == 150) drawn->TiltChanged = 1;
-            ASSERT_FALSE(windowUpdate(*drawn, in, true, pictures.all).failure);
-            expectSameComputedState(*computed, *drawn, tick);
+    for (OrbitModel model : {OrbitModel::Sgp4, OrbitModel::Classic}) {
+        for (RunMode mode : {RunMode::Simulation, RunMode::Real}) {
+            SCOPED_TRACE(model == OrbitModel::Sgp4 ? "accurate" : "simple");
+            auto computed = startedState(mode, model, start);
+            auto drawn = startedState(mode, model, start);
+            Pictures pictures;
+            for (int tick = 0; tick < 300; ++tick) {
+                // Real mode: a clock read every 10 minutes.
+                const system_clock::time_point now = start + minutes(10 * tick);
+                ASSERT_FALSE(computeCycle(*computed, mode, now));
+                OrbitDrawInputs in;
+                in.mode = mode;
+                in.rangeTicked = tick % 2 == 0;
+                in.timerRunning = tick > 0;
+                in.clockNow = now;
+                if (tick == 150) drawn->TiltChanged = 1;
+                ASSERT_FALSE(windowUpdate(*drawn, in, true, pictures.all).failure);
+                expectSameComputedState(*computed, *drawn, tick);
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 // their readout, and the sunrise label of a simulated dawn.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 
@@ -155,35 +156,49 @@ TEST_F(UpdateCycleOnMapTest, MarkersSitOnTheirPointsAndThePointerReadsThem) {
 }
 
 // Sunrise at 137 E, 35 N on 21 August 2026: the Sun's centre reaches the
-// plain horizon at 5:21 JST (low-precision almanac formulas). The program's
-// Earth turns 3.6 deg ahead of the real one by then (its rotation phase at
-// the 2014 equinox leads the true sidereal time by 1.85 deg, and a sidereal
-// day of 86164 s gains 1.72 deg over the twelve years), which brings its
-// sunrise 14 minutes earlier: 5:07, give or take two minutes.
+// plain horizon at 5:21 JST (low-precision almanac formulas), the first
+// minute of daylight in the accurate model. The simple model's Earth turns
+// 3.6 deg ahead of the real one by then (its rotation phase at the 2014
+// equinox leads the true sidereal time by 1.85 deg, and a sidereal day of
+// 86164 s gains 1.72 deg over the twelve years), which brings its sunrise
+// 14 minutes earlier: 5:07, give or take two minutes.
 TEST_F(UpdateCycleOnMapTest, ASimulatedDawnWritesTheSunriseTimeOnce) {
-    tickItem(kIssRow);
-    chooseSimulation();
-    startTracking();
-    ASSERT_EQ(state().LandmarkDaylight, 0);
-    EXPECT_TRUE(trace().lblInformation[3]->text().isEmpty());
+    const struct {
+        const char* name;
+        bool simpleModel;  // chosen in the context menu before the start
+        int earliest, latest;  // minute of 5 o'clock
+    } models[] = {
+        {"accurate, as the program starts", false, 20, 22},
+        {"simple model", true, 5, 9},
+    };
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.name);
+        freshApplication();
+        if (m.simpleModel) trace().mnuClassic->trigger();
+        tickItem(kIssRow);
+        chooseSimulation();
+        startTracking();
+        ASSERT_EQ(state().LandmarkDaylight, 0);
+        EXPECT_TRUE(trace().lblInformation[3]->text().isEmpty());
 
-    int ticks = 0;
-    while (trace().lblInformation[3]->text().isEmpty() && ticks < 180) {
-        runTicks(1);
-        ++ticks;
+        int ticks = 0;
+        while (trace().lblInformation[3]->text().isEmpty() && ticks < 180) {
+            runTicks(1);
+            ++ticks;
+        }
+        const std::string label = trace().lblInformation[3]->text().toStdString();
+        const std::string prefix = "日の出時刻 ： 5 時 ";
+        ASSERT_EQ(label.rfind(prefix, 0), 0u) << label;
+        const int minute = std::stoi(label.substr(prefix.size()));
+        EXPECT_GE(minute, m.earliest) << label;
+        EXPECT_LE(minute, m.latest) << label;
+        EXPECT_EQ(label, prefix + std::to_string(state().NowTime[2]) + " 分") << "the time of the first daylight cycle";
+        EXPECT_EQ(state().LandmarkDaylight, 1);
+        EXPECT_TRUE(trace().lblInformation[4]->text().isEmpty());
+
+        runTicks(60);
+        EXPECT_EQ(trace().lblInformation[3]->text().toStdString(), label) << "written once, at the change";
     }
-    const std::string label = trace().lblInformation[3]->text().toStdString();
-    const std::string prefix = "日の出時刻 ： 5 時 ";
-    ASSERT_EQ(label.rfind(prefix, 0), 0u) << label;
-    const int minute = std::stoi(label.substr(prefix.size()));
-    EXPECT_GE(minute, 5) << label;
-    EXPECT_LE(minute, 9) << label;
-    EXPECT_EQ(label, prefix + std::to_string(state().NowTime[2]) + " 分") << "the time of the first daylight cycle";
-    EXPECT_EQ(state().LandmarkDaylight, 1);
-    EXPECT_TRUE(trace().lblInformation[4]->text().isEmpty());
-
-    runTicks(60);
-    EXPECT_EQ(trace().lblInformation[3]->text().toStdString(), label) << "written once, at the change";
 }
 
 }  // namespace

@@ -35,10 +35,12 @@ using Pictures = testing::WindowlessPictures;
 
 // Five satellites 600 km up on polar orbits, 30..70 degrees north at the
 // start, their nodes 72 degrees apart; seen from above the north pole (tilt
-// 90) they all stand over the near side of the globe.
+// 90) they all stand over the near side of the globe. Made-up orbits: the
+// simple model computes them.
 struct FiveOverTheNorth : ::testing::Test {
     FiveOverTheNorth() {
         setConstants(state);
+        state.Model = OrbitModel::Classic;
         EXPECT_TRUE(readBodyTable(state, VELMORA_DATA_DIR "/planets2.csv").ok());
         finishCatalogLoad(state);
         const system_clock::time_point start = sys_days{year{2026} / 6 / 1} + hours{3};

@@ -131,9 +131,12 @@ TEST_F(Plot3DFixture, HiddenSatelliteHidesEverythingAndDrawsNothing) {
     EXPECT_EQ(countPixels(pics.pic3D, [](int, int, QRgb p) { return p != testing::kPic3DBack; }), 1);
 }
 
-// Tracking from a fixed start at tilt 0, one update an hour for a day.
+// Tracking from a fixed start at tilt 0, one update an hour for a day, in
+// the simple model: the made-up orbit has no epoch fields for SGP4, and the
+// equinox stays put because the Earth turns at the display frame's rate.
 TEST_F(Plot3DFixture, ReferenceMarkersAtTiltZero) {
     using namespace std::chrono;
+    state.Model = OrbitModel::Classic;
     state.Catalog[1].name = "LEO";
     state.Catalog[1].meanMotion = 15.5;
     state.Catalog[1].epochJD = GD2JD2(2026, 3, 1, 0, 0, 0, 1);

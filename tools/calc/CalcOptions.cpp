@@ -185,7 +185,7 @@ usage:
   velmora-calc --tle FILE --list
   velmora-calc --tle FILE --sat KEY [--sat KEY ...] --at "YYYY/MM/DD hh:mm:ss"
                [--start "YYYY/MM/DD hh:mm:ss"] [--landmark LON,LAT] [--tilt DEG]
-               [--steps N --step-min M] [--model classic|sgp4]
+               [--steps N --step-min M] [--model sgp4|classic]
                [--json [--views [--viewpoint K]] | --csv [--out FILE]]
   velmora-calc --tle FILE --sat KEY [--sat KEY ...] --at "YYYY/MM/DD hh:mm:ss"
                --passes [--days N] [--min-elev DEG] [--landmark LON,LAT] [--json]
@@ -203,11 +203,12 @@ usage:
   --tilt DEG        tilt of the 3D view, -90..90 (default 30)
   --steps N         N simulated updates (1..100000), the first at --at + M
   --step-min M      minutes per simulated update, 1..1440 (default 1)
-  --model MODEL     classic (default): the program's simple model, Kepler
-                    orbits and a uniform Earth turn, as in the worked examples;
-                    sgp4: the accurate model, SGP4/SDP4 with IAU 1982 sidereal
-                    time and the apparent Sun (element table rows then show
-                    osculating elements)
+  --model MODEL     sgp4 (default): the accurate model, SGP4/SDP4 with IAU
+                    1982 sidereal time and the apparent Sun (element table
+                    rows then show osculating elements); classic: the
+                    program's simple model of the worked examples (velmora
+                    --classic), Kepler orbits and a uniform Earth turn that
+                    runs 3.6 deg ahead by 2026
   --json            one JSON object per update (default): time, Earth and Sun,
                     every slot's fields and the landmark's view of each satellite
   --views           add to each JSON object "views", what the pictures show,

@@ -31,7 +31,7 @@ struct CalcOptions {
     bool views = false;                      // add what the 3D views show
     std::optional<int> viewpoint;            // --views: the view from this slot too
     std::optional<std::string> outFile;      // CSV only
-    OrbitModel model = OrbitModel::Classic;
+    OrbitModel model = OrbitModel::Sgp4;
     // Passes over the landmark from `at` on, instead of updates; a table
     // unless --json.
     bool passes = false;

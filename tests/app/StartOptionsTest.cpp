@@ -1,0 +1,52 @@
+// The program's command line: the model the windows start with, and --help
+// printed by the built program before Qt looks for a display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "RunProgram.h"
+#include "TempFolder.h"
+#include "app/StartOptions.h"
+
+namespace velmora {
+namespace {
+
+TEST(readStartOptions, ModelAndHelp) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        bool help;
+        std::optional<OrbitModel> model;
+    } cases[] = {
+        {"nothing: the state's default stays", {}, false, std::nullopt},
+        {"the simple model", {"--classic"}, false, OrbitModel::Classic},
+        {"accurate, the default, still accepted", {"--accurate"}, false, OrbitModel::Sgp4},
+        {"the last model given counts", {"--classic", "--accurate"}, false, OrbitModel::Sgp4},
+        {"and the other way", {"--accurate", "--classic"}, false, OrbitModel::Classic},
+        {"Qt's own options are left alone", {"-platform", "offscreen", "--classic"}, false, OrbitModel::Classic},
+        {"help", {"--classic", "--help"}, true, OrbitModel::Classic},
+        {"only whole words", {"--classical", "--help=1", "classic"}, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const StartOptions o = readStartOptions(c.args);
+        EXPECT_EQ(o.help, c.help) << c.name;
+        EXPECT_EQ(o.model, c.model) << c.name;
+    }
+}
+
+TEST(VelmoraProgram, HelpNeedsNoDisplay) {
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("QT_QPA_PLATFORM");
+    testing::TempFolder scratch;
+    const testing::RunResult r = testing::runProgram(VELMORA_PATH, {"--help"}, scratch.path());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, startUsageText());
+    for (const char* word : {"--classic", "--accurate", "(the default)", "簡易モデル (計算例)"}) {
+        EXPECT_NE(r.out.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
+}  // namespace velmora
