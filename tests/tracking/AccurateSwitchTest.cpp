@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTimer>
 
 #include "TrackingFixture.h"
 #include "orbit/Geographic.h"
@@ -12,6 +13,9 @@
 
 namespace velmora {
 namespace {
+
+using testing::Box;
+using testing::boxesOf;
 
 class AccurateSwitchTest : public testing::TrackingFixture {
 protected:
@@ -61,6 +65,25 @@ TEST_F(AccurateSwitchTest, TakesEffectAtTheNextUpdate) {
     EXPECT_DOUBLE_EQ(state().EarthRotationAngle, earthRotationAt(state()));
     EXPECT_NEAR(himawariLongitude(), classicLon, 0.01);
     EXPECT_TRUE(probe_.messages().empty());
+}
+
+// Elements SGP4 refuses end the run as an impact does: the error box names
+// the satellite and the reason, and the program ends. An epoch field the
+// loader reads as day 1e300 ("261e300") used to keep the resonance
+// integration of this 24 h orbit walking without end, with no window.
+TEST_F(AccurateSwitchTest, AnEpochThatIsNoDateEndsTheRunNamingTheSatellite) {
+    tickItem(kIssRow);
+    tickItem(kHimawari8Row);
+    chooseSimulation();
+    state().Catalog[kHimawari8Row + 1].epochDayOfYear = 1e300;
+    state().Model = OrbitModel::Sgp4;
+    startTracking();
+    EXPECT_EQ(boxesOf(probe_),
+              (std::vector<Box>{
+                  {"error", "SGP4で計算できません(元期が実在の日付でない)。衛星「HIMAWARI-8」の軌道要素が不正です。",
+                   "error"}}));
+    EXPECT_TRUE(app_->hasEnded());
+    EXPECT_FALSE(panel().tmrTrace->isActive());
 }
 
 }  // namespace
