@@ -30,7 +30,7 @@ QString headline(RefreshFailure failure) {
         case RefreshFailure::Complete: return QStringLiteral("軌道要素(TLE)をﾀﾞｳﾝﾛｰﾄﾞできません。");
         case RefreshFailure::Supplement: return QStringLiteral("6桁の衛星番号の軌道要素(OMM)をﾀﾞｳﾝﾛｰﾄﾞできません。");
         case RefreshFailure::LoaderRejected: return QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞした軌道要素が読み込めません。");
-        case RefreshFailure::FewerSets: return QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞした軌道要素が今より大幅に少なく、途中で切れている恐れがあります。");
+        case RefreshFailure::FewerSets: return QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞした軌道要素が少なすぎます。");
         case RefreshFailure::Writing: return QStringLiteral("軌道要素ﾌｧｲﾙを置き換えられません。");
         case RefreshFailure::Cancelled: return QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞを中止しました。");
         case RefreshFailure::None: break;
