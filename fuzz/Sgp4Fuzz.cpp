@@ -1,8 +1,8 @@
 // The accurate model on what the element-file reader accepts: the input is a
 // preset element file; every set the loader reads (the first sixteen) goes
-// to SGP4, which must refuse it or give, at times up to 49 years from the
-// epoch, positions that are finite numbers outside the Earth, and refuse
-// times beyond 50 years. The resonance integrator keeps its steps between
+// to SGP4, which must refuse it or take an epoch that is a real date and
+// give, at times up to 49 years from it, positions that are finite numbers
+// outside the Earth, and refuse times beyond 50 years. The resonance integrator keeps its steps between
 // calls, so the same times asked again out of order must give the same
 // states to the last bit. A set that makes SGP4 walk without end is a
 // finding by the fuzzer's time limit.
@@ -14,7 +14,6 @@
 #include <optional>
 
 #include "FuzzFiles.h"
-#include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
 #include "orbit/AccurateModel.h"
 #include "orbit/Sgp4.h"
@@ -50,6 +49,9 @@ void propagate(const Sgp4Elements& elements) {
         return;
     }
     const Sgp4& sgp4 = *init.propagator;
+    // An accepted epoch is a day of a year the element sets can name.
+    const double epochJd = sgp4.epochJulianDate();
+    if (!(epochJd >= 2400000 && epochJd < 2500000)) fuzz::fail("SGP4 took an epoch that is no date");
     Sgp4State states[std::size(kMinutes)];
     for (std::size_t k = 0; k < std::size(kMinutes); ++k) {
         states[k] = sgp4.at(kMinutes[k]);
@@ -66,11 +68,8 @@ void propagate(const Sgp4Elements& elements) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static auto state = [] {
-        auto fresh = std::make_unique<ProgramState>();
-        setConstants(*fresh);
-        return fresh;
-    }();
+    // The loader needs no constants: a bare state serves.
+    static const auto state = std::make_unique<ProgramState>();
     fuzz::writeScratchFile(kPresetFileName, fuzz::bytesOf(data, size));
     if (!loadCatalog(*state, ElementSource::Preset, fuzz::scratchFolder()).ok) return 0;
     for (int k = 1; k <= std::min<int>(state->CatalogCount, kSetsPerInput); ++k) {
