@@ -1,7 +1,6 @@
 #include "ElementCheck.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +14,9 @@
 namespace velmora::download {
 
 namespace {
+
+// The Earth's Hill sphere (km): beyond it the Sun, not the Earth, holds an orbit.
+constexpr double kHillRadiusKm = 1.5e6;
 
 bool isBlank(std::string_view line) { return trimmed(line).empty(); }
 
@@ -40,9 +42,6 @@ std::string printable(std::string_view line) {
     }
     return out;
 }
-
-// The Earth's Hill sphere (km): beyond it the Sun, not the Earth, holds an orbit.
-constexpr double kHillRadiusKm = 1.5e6;
 
 // A line that could start the lines of a set: "1 " or "2 ".
 bool startsLine(std::string_view line, char lineNumber) {

@@ -22,16 +22,18 @@
 namespace velmora::download {
 namespace {
 
-const std::string kUsageText = std::string("usage: netpull ") + kManifestFileName + " | netpull --help\n";
+constexpr const char* kUsageText = "usage: netpull dim.csv | netpull --help\n";
 
-const std::string kHelpText =
-    std::string("netpull: the update manifest for VELMORA's start-up check, run in the program's folder\n\n") +
-    "  netpull " + kManifestFileName +
-    "   fetch the complete element catalogue (or reuse the copy under two hours old),\n"
-    "                 check it and write " + kManifestFileName +
-    " with the date of the newest epoch (and the\n"
-    "                 published version when velmora-sources.txt names a release source)\n"
-    "  netpull --help this text\n\n"
+constexpr const char* kHelpText =
+    "netpull: the update manifest for VELMORA's start-up check, run in the program's folder\n"
+    "\n"
+    "  netpull dim.csv   fetch the complete element catalogue (or reuse the copy under\n"
+    "                    two hours old), check it and write dim.csv with the date of the\n"
+    "                    newest epoch (and the published version when\n"
+    "                    velmora-sources.txt names a release source); dim.csv is the\n"
+    "                    only name taken\n"
+    "  netpull --help    this text\n"
+    "\n"
     "Exit status 0: manifest written; 1: no manifest (the reason is in netpull.log);\n"
     "2: bad arguments.\n";
 
@@ -79,7 +81,7 @@ int run(int argc, char* argv[]) {
     const std::filesystem::path folder = std::filesystem::current_path();
     ToolLog log(folder / "netpull.log", "netpull");
     if (argc != 2 || std::strcmp(argv[1], kManifestFileName) != 0) {
-        log.write(kUsageText.substr(0, kUsageText.size() - 1));
+        log.write("usage: netpull dim.csv");
         std::cerr << kUsageText;
         return 2;
     }
