@@ -1,11 +1,11 @@
 // netpull and elemsync run as programs in a program folder of their own,
 // fetching from a server on 127.0.0.1 that the sources file points them to.
+// (elemsync's work also as a function, where a test sets short limits).
 // After every failure both element files must be exactly as before.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
