@@ -2,7 +2,10 @@
 // of the preset element file, as the pass list window computes them: the mix
 // of the cycle benchmark (a low orbit, a geostationary, an inclined
 // geosynchronous, a highly eccentric one and the telescope), and five low
-// orbits, the case with the most passes.
+// orbits, the case with the most passes. And thirty days for a geostationary
+// satellite whose elements are thirty years old, where SGP4's resonance
+// integration has 22,000 steps to walk before the first sample (goal: well
+// under a second).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +13,7 @@
 #include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/SatelliteSearch.h"
+#include "orbit/AccurateModel.h"
 #include "passes/SatellitePasses.h"
 #include "tracking/TrackingSetup.h"
 
@@ -59,6 +63,28 @@ void BM_ThreeDaysFiveLowOrbits(benchmark::State& run) {
     threeDays(run, {"ISS", "ALOS-2", "GCOM-W1", "HST", "XRISM"});
 }
 BENCHMARK(BM_ThreeDaysFiveLowOrbits)->Unit(benchmark::kMillisecond);
+
+void BM_ThirtyDaysGeostationaryThirtyYearsFromEpoch(benchmark::State& run) {
+    auto state = tracking({"HIMAWARI-9"});
+    if (!state) {
+        run.SkipWithError("preset element file not loaded");
+        return;
+    }
+    const TrackedBody& slot = state->TrackSlot[1];
+    Sgp4Elements elements = sgp4ElementsOf(slot);
+    elements.epochYear -= 30;
+    PassRequest request;
+    request.landmarkLat = state->LandmarkLat;
+    request.landmarkLon = state->LandmarkLon;
+    request.startJd = state->NowJD;
+    request.days = 30;
+    for (auto _ : run) {
+        const SatellitePasses found = searchPasses(slot.name, elements, request);
+        if (found.failure != Sgp4Error::None) run.SkipWithError("SGP4 gave up");
+        benchmark::DoNotOptimize(found.result.alwaysAbove);
+    }
+}
+BENCHMARK(BM_ThirtyDaysGeostationaryThirtyYearsFromEpoch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

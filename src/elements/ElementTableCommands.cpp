@@ -23,23 +23,7 @@ QLineEdit& itemBox(FrmOrbitE& window, int column, int row) {
     return *window.txtItem[static_cast<std::size_t>(FrmOrbitE::kRows * column + row)];
 }
 
-QString reasonFor(int errorNumber) {
-    switch (errorNumber) {
-        case errnum::PermissionDenied: return QStringLiteral("書き込みが許可されていません。");
-        case errnum::DiskFull: return QStringLiteral("ディスクの空き容量が足りません。");
-        case errnum::FileNotFound:
-        case errnum::PathNotFound: return QStringLiteral("保存先のフォルダが見つかりません。");
-        default: return QStringLiteral("ファイルを作成できません(同じ名前のフォルダがあるなど)。");
-    }
-}
-
 }  // namespace
-
-QString saveFailedMessage(const QString& filePath, int errorNumber) {
-    return QStringLiteral("次のファイルを保存できませんでした。\n%1\n%2(ｺｰﾄﾞ %3)")
-        .arg(filePath, reasonFor(errorNumber))
-        .arg(errorNumber);
-}
 
 ElementTableCommands::ElementTableCommands(ProgramState& state, Services& services,
                                            FrmOrbitE& frmOrbitE, FrmTrace& frmTrace,
@@ -106,7 +90,8 @@ void ElementTableCommands::save() {
     try {
         writeTableFile(name, table);
     } catch (const FileError& e) {
-        services_.messages.error(saveFailedMessage(QDir::current().absoluteFilePath(q(name)), e.number()));
+        const QString path = QDir::current().absoluteFilePath(q(name));
+        services_.messages.error(q(saveFailedMessage(path.toStdString(), e.number())));
     }
 }
 

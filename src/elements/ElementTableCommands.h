@@ -15,10 +15,6 @@ class FrmOrbitE;
 class FrmTrace;
 class Frm3DZoom;
 
-// The message of a save that could not be written: the file's full name and
-// the reason for the program's error number.
-QString saveFailedMessage(const QString& filePath, int errorNumber);
-
 class ElementTableCommands : public QObject {
     Q_OBJECT
 public:

@@ -24,10 +24,18 @@ constexpr double kRetrogradeGuard = 1.5e-12;
 // Julian date of 1950 January 0.0 UT, the origin of the lunar-solar terms.
 constexpr double kJd1950 = 2433281.5;
 
+constexpr double kMaxMinutesFromEpoch = kMaxYearsFromEpoch * 365.25 * 1440;
+
 // Julian date of 1 January 0:00 UT of a Gregorian year.
 double yearStartJulianDate(int year) {
     const int y = year - 1;
     return 1721425.5 + 365.0 * y + y / 4 - y / 100 + y / 400;
+}
+
+// True when day 1.0 .. <366 (<367 in a leap year) names a moment of the year.
+bool isDayOfYear(int year, double day) {
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day >= 1 && day < (leap ? 367 : 366);
 }
 
 // The long-period coefficient in x, divided by 1 + cos i.
@@ -40,6 +48,7 @@ double longPeriodCoefficient(double sinI, double cosI) {
 
 Sgp4Init Sgp4::create(const Sgp4Elements& el) {
     // Elements no orbit can have are refused before any arithmetic on them.
+    if (!isDayOfYear(el.epochYear, el.epochDayOfYear)) return {std::nullopt, Sgp4Error::EpochNotADate};
     if (!(el.eccentricity >= 0 && el.eccentricity < 1)) {
         return {std::nullopt, Sgp4Error::MeanEccentricity};
     }
@@ -168,6 +177,10 @@ double Sgp4::minutesSinceEpoch(double jdUt) const {
 
 Sgp4State Sgp4::at(double t) const {
     Sgp4State out;
+    if (!(std::fabs(t) <= kMaxMinutesFromEpoch)) {
+        out.error = Sgp4Error::FarFromEpoch;
+        return out;
+    }
     const MeanElements& e0 = epoch_;
 
     // Secular gravity and drag.

@@ -43,7 +43,7 @@ struct Sgp4Elements {
     double meanMotion = 0;      // revolutions per day (the element set's, Kozai)
 };
 
-// Why SGP4 gives no state (the numbers are the algorithm's own error codes).
+// Why SGP4 gives no state (1..6 are the algorithm's own error codes).
 enum class Sgp4Error {
     None = 0,
     MeanEccentricity = 1,       // mean eccentricity outside -0.001..<1
@@ -51,7 +51,14 @@ enum class Sgp4Error {
     PerturbedEccentricity = 3,  // eccentricity with the periodics outside 0..1
     SemiLatusRectum = 4,        // semi-latus rectum below zero
     Decayed = 6,                // the orbit has come down inside the Earth
+    EpochNotADate = 10,         // the epoch's day is not a day of its year
+    FarFromEpoch = 11,          // the time asked is over kMaxYearsFromEpoch away
 };
+
+// Element sets are fitted to days or weeks of tracking; half a century from
+// the epoch no answer means anything, and the resonance integration of a
+// 12 h or 24 h orbit would take that long to walk there.
+inline constexpr double kMaxYearsFromEpoch = 50;
 
 // Position (km) and velocity (km/s) in TEME, or the reason there is none.
 struct Sgp4State {
@@ -63,13 +70,18 @@ struct Sgp4State {
 
 struct Sgp4Init;
 
+// One satellite's propagator. A deep-space one keeps the resonance
+// integrator's last step between calls (see Sgp4DeepSpace.h), so calls in
+// time order cost only the steps between them; one object is therefore not
+// for two threads at once.
 class Sgp4 {
 public:
-    // Initialises from mean elements; fails when the state at the epoch is
-    // already one of the error cases.
+    // Initialises from mean elements; fails when the epoch is not a real date
+    // or the state at the epoch is already one of the error cases.
     static Sgp4Init create(const Sgp4Elements& elements);
 
-    // State at `minutes` after the epoch (negative: before it).
+    // State at `minutes` after the epoch (negative: before it); FarFromEpoch
+    // beyond kMaxYearsFromEpoch either way.
     Sgp4State at(double minutes) const;
 
     // State at a Julian date (UT).

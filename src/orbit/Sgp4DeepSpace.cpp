@@ -299,14 +299,19 @@ void DeepSpace::secular(double t, MeanElements& m) const {
     m.m += dmdt * t;
     if (irez == 0) return;
 
-    // Euler-Maclaurin steps of 720 minutes from the epoch toward t.
+    // Euler-Maclaurin steps of 720 minutes toward t: from the last step when
+    // t lies beyond it on the same side of the epoch, else from the epoch.
     constexpr double fasx2 = 0.13130908, fasx4 = 2.8843198, fasx6 = 0.37448087;
     constexpr double g22 = 5.7686396, g32 = 0.95240898, g44 = 1.8014998;
     constexpr double g52 = 1.0508330, g54 = 4.4108898;
     constexpr double stepp = 720, step2 = 259200;
     const double delt = t > 0 ? stepp : -stepp;
 
-    double atime = 0, xli = xlamo, xni = no;
+    if (atime == 0 || t * atime <= 0 || std::fabs(t) < std::fabs(atime)) {
+        atime = 0;
+        xli = xlamo;
+        xni = no;
+    }
     double xndt = 0, xldot = 0, xnddt = 0;
     for (;;) {
         if (irez != 2) {

@@ -1,6 +1,11 @@
 // The deep-space part of SGP4 (SDP4): lunar-solar secular and periodic terms
 // and the resonance of 12 h and 24 h orbits, integrated in 720-minute steps.
 // A part of Sgp4 (Sgp4.h holds one); angles are radians, times minutes.
+//
+// The resonance integration keeps its last step between calls, as the
+// published algorithm does: a later time on the same side of the epoch goes
+// on from there, any other time starts again at the epoch. The steps lie on
+// the same grid either way, so the result never depends on the calls before.
 #pragma once
 
 namespace velmora::sgp4detail {
@@ -37,7 +42,8 @@ struct DeepSpace {
     static DeepSpace create(const DeepSpaceStart& start);
 
     // Lunar-solar secular drift and the resonance integration up to t:
-    // changes m (e, incl, node, argp, m, n) in place.
+    // changes m (e, incl, node, argp, m, n) in place. Moves the integrator
+    // (a cache of the steps taken, hence const).
     void secular(double t, MeanElements& m) const;
 
     // Lunar-solar periodics at t (with the Lyddane form at low inclination).
@@ -56,6 +62,9 @@ private:
     double d2201 = 0, d2211 = 0, d3210 = 0, d3222 = 0, d4410 = 0, d4422 = 0;
     double d5220 = 0, d5232 = 0, d5421 = 0, d5433 = 0;
     double del1 = 0, del2 = 0, del3 = 0, xfact = 0, xlamo = 0;
+    // The integrator's last step: its time from the epoch, mean longitude
+    // and mean motion (atime 0: at the epoch).
+    mutable double atime = 0, xli = 0, xni = 0;
     // From the near-Earth set-up.
     double gsto = 0, argpo = 0, argpdot = 0, no = 0;
 };

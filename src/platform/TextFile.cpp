@@ -212,7 +212,7 @@ std::pair<std::string, int> createTemporaryBeside(const std::string& path) {
 
 }  // namespace
 
-void replaceTextFile(const std::string& path, const std::function<void(TextWriter&)>& writeLines) {
+ReplacingTextFile::ReplacingTextFile(const std::string& path) : path_(path) {
     auto [temporary, fd] = createTemporaryBeside(path);
     std::FILE* file = ::fdopen(fd, "wb");
     if (file == nullptr) {
@@ -221,18 +221,27 @@ void replaceTextFile(const std::string& path, const std::function<void(TextWrite
         ::unlink(temporary.c_str());
         throw FileError(errorNumberFromErrno(err));
     }
-    try {
-        TextWriter writer(file);
-        writeLines(writer);
-        writer.flushToDisk();
-        writer.close();
-        if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-            throw FileError(errorNumberFromErrno(errno));
-        }
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
+    temporary_ = temporary;
+    writer_.reset(new TextWriter(file));
+}
+
+ReplacingTextFile::~ReplacingTextFile() {
+    if (committed_) return;
+    writer_.reset();
+    ::unlink(temporary_.c_str());
+}
+
+void ReplacingTextFile::commit() {
+    writer_->flushToDisk();
+    writer_->close();
+    if (std::rename(temporary_.c_str(), path_.c_str()) != 0) throw FileError(errorNumberFromErrno(errno));
+    committed_ = true;
+}
+
+void replaceTextFile(const std::string& path, const std::function<void(TextWriter&)>& writeLines) {
+    ReplacingTextFile file(path);
+    writeLines(file.writer());
+    file.commit();
 }
 
 bool deleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }

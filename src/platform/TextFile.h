@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,7 +65,7 @@ public:
     void close();
 
 private:
-    friend void replaceTextFile(const std::string&, const std::function<void(TextWriter&)>&);
+    friend class ReplacingTextFile;
     explicit TextWriter(std::FILE* file) : file_(file) {}
     // Everything written so far reaches the disk; throws FileError.
     void flushToDisk();
@@ -72,10 +73,30 @@ private:
     std::FILE* file_ = nullptr;
 };
 
-// Writes the file `path` as a whole or not at all: `writeLines` writes into a
-// new temporary file in the same folder, which then takes the place of `path`
-// (replacing a file of that name). On any failure `path` is left as it was,
-// the temporary file is removed and FileError is thrown.
+// A text file written as a whole or not at all: lines go into a new
+// temporary file in the folder of `path`, and commit() puts it in the place
+// of `path` (replacing a file of that name). Until then, and when anything
+// fails or commit() is never reached, `path` stays as it was and the
+// temporary file is removed. Failures throw FileError.
+class ReplacingTextFile {
+public:
+    explicit ReplacingTextFile(const std::string& path);
+    ~ReplacingTextFile();
+    ReplacingTextFile(const ReplacingTextFile&) = delete;
+    ReplacingTextFile& operator=(const ReplacingTextFile&) = delete;
+
+    TextWriter& writer() { return *writer_; }
+    void commit();
+
+private:
+    std::string path_;
+    std::string temporary_;
+    std::unique_ptr<TextWriter> writer_;
+    bool committed_ = false;
+};
+
+// Writes the file `path` as a whole or not at all (ReplacingTextFile):
+// `writeLines` writes the lines, then the file takes the place of `path`.
 void replaceTextFile(const std::string& path, const std::function<void(TextWriter&)>& writeLines);
 
 // Deletes a file; returns false (and changes nothing) when that fails.

@@ -123,7 +123,7 @@ void PassListWindow::showPasses(const PassListHeading& heading, const std::vecto
     for (std::size_t i = 0; i < searches.size(); ++i) {
         const PassSearchResult& r = searches[i].result;
         if (searches[i].failure != Sgp4Error::None && !r.failedJd) {
-            addNote(i, q(sgp4FailureMessage(static_cast<int>(i) + 1, searches[i].failure)));
+            addNote(i, q(sgp4FailureMessage(static_cast<int>(i) + 1, searches[i].name, searches[i].failure)));
         } else if (r.failedJd) {
             addNote(i, QStringLiteral("%1 以降は軌道を計算できません").arg(dateAndTime(*r.failedJd)));
         } else if (r.passes.empty() && !r.alwaysAbove) {

@@ -194,8 +194,8 @@ TEST(Osculating, RecoversTheElementsOfATwoBodyState) {
 }
 
 // Element sets SGP4 refuses: the cycle stops at the slot with a message that
-// names it (the decayed case reads as the collision message).
-TEST(AccurateModel, FailuresNameTheSlotAndTheReason) {
+// names the satellite (the decayed case reads as the collision message).
+TEST(AccurateModel, FailuresNameTheSatelliteAndTheReason) {
     struct Case {
         Tle tle;
         double jd;
@@ -204,16 +204,28 @@ TEST(AccurateModel, FailuresNameTheSlotAndTheReason) {
     const Case cases[] = {
         {{"ECC", "1 33334U 78066F   06174.85818871  .00000620  00000-0  10000-3 0  6809",
           "2 33334  68.4714 236.1303 5602877 123.7484 302.5767  0.00001000 67521"},
-         2453910.0, "SGP4で計算できません(摂動後の離心率が範囲外)。対象衛星(1)の軌道要素が不正です。"},
+         2453910.0, "SGP4で計算できません(摂動後の離心率が範囲外)。衛星「ECC」の軌道要素が不正です。"},
         {{"DECAY", "1 28872U 05037B   05333.02012661  .25992681  00000-0  24476-3 0  1534",
           "2 28872  96.4736 157.9986 0303955 244.0492 110.6523 16.46015938 10708"},
          2453703.52012661 + 55.0 / 1440, impactMessage(1)},
         {{"P<0", "1 33333U 05037B   05333.02012661  .25992681  00000-0  24476-3 0  1534",
           "2 33333  96.4736 157.9986 9950000 244.0492 110.6523  4.00004038 10708"},
-         2453703.52012661 + 25.0 / 1440, "SGP4で計算できません(半直弦が負)。対象衛星(1)の軌道要素が不正です。"},
+         2453703.52012661 + 25.0 / 1440, "SGP4で計算できません(半直弦が負)。衛星「P<0」の軌道要素が不正です。"},
         {{"DRAG", "1 22312U 93002D   06094.46235912  .99999999  81888-5  49949-3 0  3953",
           "2 22312  62.1486  77.4698 0308723 267.9229  88.7392 15.95744531 98783"},
-         2453829.96235912 + 494.2028672 / 1440, "SGP4で計算できません(平均離心率が範囲外)。対象衛星(1)の軌道要素が不正です。"},
+         2453829.96235912 + 494.2028672 / 1440, "SGP4で計算できません(平均離心率が範囲外)。衛星「DRAG」の軌道要素が不正です。"},
+        // The epoch's decimal point typed as a digit, and an epoch field the
+        // lenient number reader takes as 2.61e302: no day of any year. Before
+        // they were refused the resonance integration of these 24 h orbits
+        // walked toward them without end.
+        {{"HIMAWARI-9              ", "1 41836U 16064A   26233351011397 -.00000277  00000+0  00000+0 0  9990",
+          "2 41836   0.0208 221.7301 0001171 299.8285 132.6683  1.00269529 35868"},
+         2461274.0, "SGP4で計算できません(元期が実在の日付でない)。衛星「HIMAWARI-9」の軌道要素が不正です。"},
+        {{"HIMAWARI-9", "1 41836U 16064A   261e300        -.00000277  00000+0  00000+0 0  9996",
+          "2 41836   0.0208 221.7301 0001171 299.8285 132.6683  1.00269529 35868"},
+         2461274.0, "SGP4で計算できません(元期が実在の日付でない)。衛星「HIMAWARI-9」の軌道要素が不正です。"},
+        // A real epoch, but November 2076 is over 50 years after it.
+        {kHimawari, 2479580.0, "SGP4で計算できません(元期から50年を超える)。衛星「HIMAWARI-8」の軌道要素が不正です。"},
     };
     for (const auto& c : cases) {
         ProgramState state = stateWith(c.tle, c.jd, OrbitModel::Sgp4);

@@ -4,6 +4,7 @@
 // made).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -122,6 +123,94 @@ TEST(Sgp4, ElementsWithoutAnOrbitAreRefused) {
         const Sgp4Init init = Sgp4::create(e);
         EXPECT_FALSE(init.propagator) << c.name;
         EXPECT_EQ(init.error, c.expected) << c.name;
+    }
+}
+
+// The resonance integrator goes on from its last step for a later time on
+// the same side of the epoch and starts again otherwise; either way each
+// state equals, to the last bit, that of a propagator asked only that once.
+TEST(Sgp4, ResonanceStepsKeptBetweenCallsChangeNoResult) {
+    // A 24 h and a 12 h resonant orbit of the verification run.
+    const char* const numbers[] = {"28626", "21897"};
+    const double minutes[] = {0, 1500, 30000, 30000.5, 200000, 10, -720, -5000, -4000, -90000, 45000, -1};
+    const std::vector<ReferenceCase> cases = readReference();
+    for (const char* number : numbers) {
+        const auto found = std::find_if(cases.begin(), cases.end(),
+                                        [&](const ReferenceCase& c) { return c.line1.substr(2, 5) == number; });
+        ASSERT_NE(found, cases.end()) << number;
+        Sgp4Init kept = Sgp4::create(elementsOf(*found));
+        ASSERT_TRUE(kept.propagator) << number;
+        ASSERT_TRUE(kept.propagator->deepSpace()) << number;
+        for (double t : minutes) {
+            const Sgp4State once = Sgp4::create(elementsOf(*found)).propagator->at(t);
+            const Sgp4State going = kept.propagator->at(t);
+            const std::string where = std::string(number) + " at " + std::to_string(t) + " min";
+            EXPECT_EQ(going.error, once.error) << where;
+            EXPECT_EQ(going.position.x, once.position.x) << where;
+            EXPECT_EQ(going.position.y, once.position.y) << where;
+            EXPECT_EQ(going.position.z, once.position.z) << where;
+            EXPECT_EQ(going.velocity.x, once.velocity.x) << where;
+        }
+    }
+}
+
+// An epoch that is no day of its year is refused before any arithmetic, and
+// so is a time more than 50 years from the epoch, which the resonance
+// integration of a geostationary orbit would otherwise walk to in 720-minute
+// steps.
+TEST(Sgp4, EpochNotADateAndTimesFarFromItAreRefused) {
+    struct EpochCase {
+        const char* name;
+        int year;
+        double day;
+        Sgp4Error expected;
+    };
+    const EpochCase epochs[] = {
+        {"day 233 of 2026", 2026, 233.51011397, Sgp4Error::None},
+        {"last moment of 2026", 2026, 365.99999999, Sgp4Error::None},
+        {"last moment of 2024", 2024, 366.99999999, Sgp4Error::None},
+        {"day 366 of 2026", 2026, 366.5, Sgp4Error::EpochNotADate},
+        {"day 367 of 2024", 2024, 367.0, Sgp4Error::EpochNotADate},
+        {"day 0.5", 2026, 0.5, Sgp4Error::EpochNotADate},
+        {"point typed as a digit", 1926, 233351011397.0, Sgp4Error::EpochNotADate},
+        {"1e300", 1926, 1e300, Sgp4Error::EpochNotADate},
+        {"infinite", 2026, INFINITY, Sgp4Error::EpochNotADate},
+        {"not a number", 2026, std::nan(""), Sgp4Error::EpochNotADate},
+    };
+    // HIMAWARI-9's elements.
+    Sgp4Elements geo;
+    geo.inclination = 0.0208;
+    geo.raan = 221.7301;
+    geo.eccentricity = 0.0001171;
+    geo.argPerigee = 299.8285;
+    geo.meanAnomaly = 132.6683;
+    geo.meanMotion = 1.00269529;
+    for (const EpochCase& c : epochs) {
+        Sgp4Elements e = geo;
+        e.epochYear = c.year;
+        e.epochDayOfYear = c.day;
+        const Sgp4Init init = Sgp4::create(e);
+        EXPECT_EQ(init.error, c.expected) << c.name;
+        EXPECT_EQ(init.propagator.has_value(), c.expected == Sgp4Error::None) << c.name;
+    }
+
+    geo.epochYear = 2026;
+    geo.epochDayOfYear = 233.51011397;
+    Sgp4Init init = Sgp4::create(geo);
+    ASSERT_TRUE(init.propagator);
+    ASSERT_TRUE(init.propagator->deepSpace());
+    constexpr double kYear = 365.25 * 1440;
+    const struct {
+        double minutes;
+        Sgp4Error expected;
+    } times[] = {
+        {49.99 * kYear, Sgp4Error::None},   {-49.99 * kYear, Sgp4Error::None},
+        {50.01 * kYear, Sgp4Error::FarFromEpoch}, {-50.01 * kYear, Sgp4Error::FarFromEpoch},
+        {1e300, Sgp4Error::FarFromEpoch},   {INFINITY, Sgp4Error::FarFromEpoch},
+        {std::nan(""), Sgp4Error::FarFromEpoch},
+    };
+    for (const auto& t : times) {
+        EXPECT_EQ(init.propagator->at(t.minutes).error, t.expected) << t.minutes << " min";
     }
 }
 

@@ -30,6 +30,7 @@ struct HttpAnswer {
         ShortBody,  // announces more bytes than it sends, then closes
         Stall,      // accepts the request and never answers
         Unannounced,  // no Content-Length: the body ends when the connection closes
+        Drip,         // the body at bytesPerSecond, until it is sent or the client goes
     };
     int status = 200;
     std::string body;
@@ -38,6 +39,7 @@ struct HttpAnswer {
     // When set, sent as ETag, and a request with a matching If-None-Match
     // gets 304 without a body.
     std::string etag;
+    int bytesPerSecond = 0;  // Drip
 };
 
 struct HttpRequest {
@@ -152,12 +154,23 @@ private:
         return request;
     }
 
-    void sendAll(int client, const std::string& bytes) {
+    bool sendAll(int client, const std::string& bytes) {
         std::size_t sent = 0;
         while (sent < bytes.size()) {
             const ssize_t n = ::send(client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
+            if (n <= 0) return false;
             sent += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    // A tenth of a second's share of the body ten times a second; stops when
+    // the client has gone or the server stops.
+    void drip(int client, const std::string& body, int bytesPerSecond) {
+        const std::size_t piece = std::max(1, bytesPerSecond / 10);
+        for (std::size_t at = 0; at < body.size() && !stop_; at += piece) {
+            if (!sendAll(client, body.substr(at, piece))) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     }
 
@@ -197,6 +210,10 @@ private:
         if (!answer.etag.empty()) response += "ETag: " + answer.etag + "\r\n";
         for (const auto& [name, value] : answer.headers) response += name + ": " + value + "\r\n";
         response += "Connection: close\r\n\r\n";
+        if (answer.kind == HttpAnswer::Kind::Drip) {
+            if (sendAll(client, response)) drip(client, body, answer.bytesPerSecond);
+            return;
+        }
         sendAll(client, response + body);
     }
 

@@ -409,6 +409,79 @@ TEST_F(CalcProgram, PassesStopWhereSgp4GivesUp) {
     EXPECT_EQ(r.out.find("STOPPED"), std::string::npos);
 }
 
+// HIMAWARI-9 with epochs SGP4 cannot use: the update with the accurate model
+// and the pass search end at once with the satellite named. The first two
+// used to walk the resonance integration toward the epoch without end; the
+// third walked 56 years of it on every call.
+TEST_F(CalcProgram, EpochsSgp4CannotUseEndTheRunNamingTheSatellite) {
+    //          1         2         3         4         5         6
+    // 123456789012345678901234567890123456789012345678901234567890123456789
+    const std::string line2 = "2 41836   0.0208 221.7301 0001171 299.8285 132.6683  1.00269529 35868";
+    struct Case {
+        const char* name;
+        const char* line1;
+        const char* message;   // of the update
+        const char* passNote;  // of the pass search
+    };
+    const Case cases[] = {
+        {"the epoch's point typed as a digit",
+         "1 41836U 16064A   26233351011397 -.00000277  00000+0  00000+0 0  9990",
+         "SGP4で計算できません(元期が実在の日付でない)。衛星「HIMAWARI-9」の軌道要素が不正です。\n",
+         "velmora-calc: HIMAWARI-9: SGP4 cannot use these elements (the epoch is not a real date)\n"},
+        {"epoch 261e300", "1 41836U 16064A   261e300        -.00000277  00000+0  00000+0 0  9996",
+         "SGP4で計算できません(元期が実在の日付でない)。衛星「HIMAWARI-9」の軌道要素が不正です。\n",
+         "velmora-calc: HIMAWARI-9: SGP4 cannot use these elements (the epoch is not a real date)\n"},
+        {"an epoch 56 years back", "1 41836U 16064A   70233.51011397 -.00000277  00000+0  00000+0 0  9996",
+         "SGP4で計算できません(元期から50年を超える)。衛星「HIMAWARI-9」の軌道要素が不正です。\n",
+         "velmora-calc: HIMAWARI-9: no position from 2026/08/21 18:00:00 JST on (more than 50 years from the "
+         "epoch)\n"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = write("himawari.txt", "HIMAWARI-9\r\n" + std::string(c.line1) + "\r\n" + line2 + "\r\n");
+        const std::vector<std::string> base{"--tle", file.string(), "--sat", "HIMAWARI-9", "--at", "2026/08/21 18:00:00"};
+        std::vector<std::string> update = base;
+        update.insert(update.end(), {"--model", "sgp4"});
+        RunResult r = run(update);
+        EXPECT_EQ(r.exitCode, 4) << c.name;
+        EXPECT_EQ(r.err, c.message) << c.name;
+        EXPECT_EQ(r.out, "") << c.name;
+
+        std::vector<std::string> passes = base;
+        passes.insert(passes.end(), {"--passes", "--days", "30"});
+        r = run(passes);
+        EXPECT_EQ(r.exitCode, 4) << c.name;
+        EXPECT_EQ(r.err, c.passNote) << c.name;
+    }
+}
+
+// A full disk under --out: a 64 KiB tmpfs of the test's own, mounted in a
+// mount namespace of its own (which needs root) and filled before the run.
+// The old file stays whole, no temporary file is left, and the message names
+// the file and the reason as the element window's save does.
+TEST_F(CalcProgram, CsvOutOnAFullDiskKeepsTheOldFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a private tmpfs needs root (unshare -m); CI runs as root";
+    const fs::path small = dir_ / "small";
+    fs::create_directories(small);
+    const fs::path after = dir_ / "after.csv";  // the file as the run left it, copied out of the namespace
+    const std::string script =
+        "mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 90\n"
+        "printf 'old table\\r\\n' > \"$1/table.csv\"\n"
+        "dd if=/dev/zero of=\"$1/filler\" bs=1k count=100 2>/dev/null\n"
+        "\"$2\" --tle \"$3\" --sat ISS --at '2026/08/21 21:00:00' --steps 10 --csv --out \"$1/table.csv\"\n"
+        "status=$?\n"
+        "cp \"$1/table.csv\" \"$4\" && ls -A \"$1\" > \"$4.list\"\n"
+        "exit $status\n";
+    const RunResult r = testing::runProgram(
+        "/usr/bin/unshare", {"-m", "sh", "-c", script, "sh", small.string(), VELMORA_CALC_PATH, tle_, after.string()},
+        dir_);
+    if (!fs::exists(after.string() + ".list")) GTEST_SKIP() << "no mount namespace or tmpfs here: " << r.err;
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "次のファイルを保存できませんでした。\n" + (small / "table.csv").string() +
+                         "\nディスクの空き容量が足りません。(ｺｰﾄﾞ 61)\n");
+    EXPECT_EQ(readBytes(after), "old table\r\n");
+    EXPECT_EQ(readBytes(after.string() + ".list"), "filler\ntable.csv\n");
+}
+
 TEST_F(CalcProgram, PassOptionsAreChecked) {
     const std::vector<std::string> base{"--tle", tle_, "--sat", "ISS", "--at", "2026/08/21 18:00:00"};
     struct Case { const char* name; std::vector<std::string> extra; const char* message; };

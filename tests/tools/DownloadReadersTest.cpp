@@ -115,6 +115,57 @@ TEST(ElementCheckTest, KeepsSetsInOrderWithNamesTheLoaderReadsWhole) {
     EXPECT_EQ(state->Catalog[3].catalogNumber, "43000");
 }
 
+// Whole lines with right checksums can still hold elements no orbit has:
+// such a set is dropped and counted like a damaged one (and, being whole,
+// does not make the data look cut off when it comes last).
+TEST(ElementCheckTest, SetsTheAccurateModelCannotUseAreDropped) {
+    struct Case {
+        const char* name;
+        int line;
+        std::size_t column;
+        const char* value;
+        bool kept;
+    };
+    //          1         2         3         4         5         6
+    // 123456789012345678901234567890123456789012345678901234567890123456789
+    // 1 25544U 98067A   26233.53315667  .00008864  00000+0  16558-3 0  9995
+    // 2 25544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581884
+    const Case cases[] = {
+        {"the epoch's point typed as a digit", 1, 19, "26233353315667", false},
+        {"epoch 261e300", 1, 19, "261e300       ", false},
+        {"day 366 of 2026", 1, 19, "26366.50000000", false},
+        {"day 366 of 2024", 1, 19, "24366.50000000", true},
+        {"eccentricity 0.9999999", 2, 27, "9999999", false},
+        {"mean motion 1e-8: no orbit of the Earth", 2, 53, " 0.00000001", false},
+        {"mean motion 18: below the surface", 2, 53, "18.00000000", false},
+        {"mean motion 0.3: a high orbit", 2, 53, " 0.30000000", true},
+    };
+    const std::string good = catalogueText(200);
+    for (const Case& c : cases) {
+        for (int index : {10, 199}) {
+            const ElementCheck check = checkElementData(testing::withColumns(good, index, c.line, c.column, c.value));
+            const std::string where = std::string(c.name) + ", set " + std::to_string(index);
+            EXPECT_TRUE(check.ok) << where << ": " << check.problem;
+            EXPECT_EQ(check.sets.size(), c.kept ? 200u : 199u) << where;
+            EXPECT_EQ(check.dropped, c.kept ? 0 : 1) << where;
+        }
+    }
+}
+
+// Control characters pass the checksum (it counts digits only) but must not
+// reach the element file: they become blanks in names and lines.
+TEST(ElementCheckTest, ControlCharactersBecomeBlanks) {
+    std::string text = catalogueText(3);
+    text = testing::withColumns(text, 1, 1, 10, std::string("98\0" "67A", 6));
+    text[testing::lineStart(text, 2, 0) + 4] = '\0';  // "SAT \00002"
+    text[testing::lineStart(text, 2, 0) + 7] = '\t';
+    const ElementCheck check = checkElementData(text);
+    ASSERT_TRUE(check.ok) << check.problem;
+    ASSERT_EQ(check.sets.size(), 3u);
+    EXPECT_EQ(check.sets[1].line1.substr(0, 18), "1 10001U 98 67A   ");
+    EXPECT_EQ(check.sets[2].name, "SAT  00 2               ");
+}
+
 TEST(ElementCheckTest, NewestEpochIsDatedInJapanTime) {
     // 26350.70 is 16 December 2026 16:48 UT, already 17 December in Japan.
     const ElementCheck check = checkElementData(catalogueText(5, 10000, 3, "26350.70000000"));
@@ -199,6 +250,38 @@ TEST(OmmCsvTest, SixDigitRowsBecomeTleSetsFieldByField) {
     EXPECT_EQ(state->Catalog[2].catalogNumber, "Z9999");
     EXPECT_DOUBLE_EQ(state->Catalog[2].meanMotionDot, -0.00000279);
     EXPECT_NEAR(state->Catalog[2].eccentricity, 0.5, 1e-15);
+}
+
+// A time that rounds to the end of its day, a leap second above all, is
+// the start of the next day, of the next year after 31 December; a set that
+// would fall after 2056 cannot be written. Fractions of the day are 1e-8 day.
+TEST(OmmCsvTest, TheEndOfADayFoldsIntoTheNextDay) {
+    struct Case {
+        const char* epoch;
+        const char* tleEpoch;  // columns 19-32 of line 1; empty: skipped
+    };
+    const Case cases[] = {
+        {"2026-12-31T23:59:60.999999", "27001.00001157"},
+        {"2024-12-31T23:59:60.5", "25001.00000579"},
+        {"2026-06-30T23:59:60.000000", "26182.00000000"},
+        {"2026-08-21T23:59:59.9999999", "26234.00000000"},
+        {"2026-08-21T23:59:59.999", "26233.99999999"},
+        {"2056-12-31T23:59:60.5", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string csv = std::string(kOmmHeader) + "LEAP," + "2026-150B," + c.epoch +
+                                ",15.05512345,.0001234,53.0512,123.4567,90.1234,270.5678,0,U,270123,999,1234,"
+                                ".00012345,.00001234,0\r\n";
+        const OmmConversion conversion = convertOmmCsv(csv);
+        ASSERT_TRUE(conversion.ok) << c.epoch;
+        if (std::string(c.tleEpoch).empty()) {
+            EXPECT_EQ(conversion.skipped, 1) << c.epoch;
+            continue;
+        }
+        ASSERT_EQ(conversion.sets.size(), 1u) << c.epoch;
+        EXPECT_EQ(conversion.sets[0].line1.substr(18, 14), c.tleEpoch) << c.epoch;
+        EXPECT_TRUE(checksumMatches(conversion.sets[0].line1)) << c.epoch;
+    }
 }
 
 TEST(OmmCsvTest, LineBreaksInANameStayInsideTheSet) {

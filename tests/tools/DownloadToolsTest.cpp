@@ -1,16 +1,19 @@
 // netpull and elemsync run as programs in a program folder of their own,
 // fetching from a server on 127.0.0.1 that the sources file points them to.
+// (elemsync's work also as a function, where a test sets short limits).
 // After every failure both element files must be exactly as before.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "ElementRefresh.h"
 #include "ElementTextFixture.h"
 #include "LoopbackHttpServer.h"
 #include "RunProgram.h"
@@ -223,6 +226,151 @@ TEST_F(DownloadTools, ElemsyncWithoutAServerOrOutsideAProgramFolderChangesNothin
     EXPECT_NE(r.err.find("TLE_comp.txt is not in"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(folder_ / "TLE_comp.txt"));
     EXPECT_EQ(run(ELEMSYNC_PATH, {}).exitCode, 2);
+}
+
+// Sets with whole lines and right checksums whose elements no model can use
+// are dropped and counted like damaged ones, so the preset file keeps its
+// old lines for them; control characters never reach the element file.
+TEST_F(DownloadTools, ElemsyncDropsSetsNoModelCanUseAndBlanksControlCharacters) {
+    //          1         2         3         4         5         6
+    // 123456789012345678901234567890123456789012345678901234567890123456789
+    // 1 25544U 98067A   26233.53315667  .00008864  00000+0  16558-3 0  9995
+    // 2 25544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581884
+    // 400 sets, so that three dropped stay within the 1 % rule.
+    std::string text = testing::catalogueText(400, 10000);
+    text = testing::withColumns(text, 5, 1, 19, "261e300       ");              // SAT 10005, in TLE.txt
+    text = testing::withColumns(text, 20, 2, 27, "9999999");                     // eccentricity 0.9999999
+    text = testing::withColumns(text, 30, 2, 53, " 0.00000001");                 // 1e-8 revolutions a day
+    text = testing::withColumns(text, 40, 1, 10, std::string("98\0" "67A", 6));  // NUL in the designator
+    text[testing::lineStart(text, 50, 0) + 4] = '\0';                            // "SAT \00050" as its name
+    server_.answer("/active.tle", {200, text, {}, HttpAnswer::Kind::Normal, {}});
+
+    const RunResult r = run(ELEMSYNC_PATH, {"--no-restart"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, 30), "398 sets written, 3 dropped, 1") << r.out;
+    const std::string written = readFile(folder_ / "TLE_comp.txt");
+    for (const char* gone : {"SAT 10005 ", "SAT 10020 ", "SAT 10030 "}) {
+        EXPECT_EQ(written.find(gone), std::string::npos) << gone;
+    }
+    EXPECT_EQ(written.find('\0'), std::string::npos);
+    EXPECT_NE(written.find("\r\n1 10040U 98 67A   26233.53315667 "), std::string::npos);
+    EXPECT_NE(written.find("\r\nSAT  0050 "), std::string::npos);
+    EXPECT_EQ(readFile(folder_ / "TLE.txt"), oldPreset_);
+    EXPECT_NE(r.out.find(", 0 preset sets refreshed"), std::string::npos) << r.out;
+}
+
+// A catalogue cut at a set boundary, its Content-Length saying so, looks
+// whole: a download under 80 % of the sets of TLE_comp.txt is refused unless
+// forced.
+TEST_F(DownloadTools, ElemsyncRefusesFarFewerSetsUnlessForced) {
+    struct Case {
+        const char* name;
+        int downloaded;  // of the 200 sets; the supplement adds one
+        bool force;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"half", 100, false, false},
+        {"just under 80 %", 158, false, false},
+        {"80 %", 159, false, true},
+        {"half, forced", 100, true, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        oldComplete_ = crlf(testing::catalogueText(200, 10000));
+        write("TLE_comp.txt", oldComplete_);
+        server_.answer("/active.tle", {200, testing::catalogueText(c.downloaded, 10000), {}, HttpAnswer::Kind::Normal, {}});
+        std::vector<std::string> args{"--no-restart"};
+        if (c.force) args.insert(args.begin(), "--force");
+        const RunResult r = run(ELEMSYNC_PATH, args);
+        if (c.replaced) {
+            EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.err;
+            EXPECT_EQ(r.out.rfind(std::to_string(c.downloaded + 1) + " sets written", 0), 0u) << c.name << ": " << r.out;
+        } else {
+            EXPECT_EQ(r.exitCode, 1) << c.name;
+            EXPECT_NE(r.err.find("under 80 % of the 200 in TLE_comp.txt"), std::string::npos) << c.name << ": " << r.err;
+            EXPECT_NE(r.err.find("elemsync --force"), std::string::npos) << c.name;
+            expectElementFilesUntouched(c.name);
+        }
+        TearDown();
+    }
+}
+
+// The list holds 30,000 sets: TLE_comp.txt keeps the first of them and the
+// summary says how many more there were; the preset file is refreshed from
+// all of them.
+TEST_F(DownloadTools, ElemsyncKeepsTheSetsTheListHolds) {
+    server_.answer("/active.tle", {200, testing::catalogueText(100000, 0), {}, HttpAnswer::Kind::Normal, {}});
+    const RunResult r = run(ELEMSYNC_PATH, {"--no-restart"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "30000 sets written (70001 more are beyond the list's 30000 and left out), 0 dropped, 1 supplement "
+              "sets added (0 rows skipped), 2 preset sets refreshed\n");
+    const std::string written = readFile(folder_ / "TLE_comp.txt");
+    std::size_t sets = 0;
+    for (std::size_t at = written.find("\r\n1 "); at != std::string::npos; at = written.find("\r\n1 ", at + 1)) ++sets;
+    EXPECT_EQ(sets, 30000u);
+    EXPECT_NE(readFile(folder_ / "TLE.txt").find(testing::elementSetText("NOT IN THE DOWNLOAD", 77777).substr(25, 69)),
+              std::string::npos);
+}
+
+// Temporary files of the element files that a run killed while writing left
+// behind are removed by the next run, even one that then fails; a temporary
+// file of a run writing now, and other files, stay.
+TEST_F(DownloadTools, ElemsyncRemovesTemporariesAKilledRunLeft) {
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {".TLE_comp.txt.a1B2c3", ".TLE.txt.Zz9yY8", ".TLE.txt.now123", ".TLE.txt.older"}) {
+        write(name, "part of a file");
+        if (std::string(name) != ".TLE.txt.now123") fs::last_write_time(folder_ / name, anHourAgo);
+    }
+    server_.answer("/active.tle", {404, "gone", {}, HttpAnswer::Kind::Normal, {}});
+    EXPECT_EQ(run(ELEMSYNC_PATH, {"--no-restart"}).exitCode, 1);
+    EXPECT_FALSE(fs::exists(folder_ / ".TLE_comp.txt.a1B2c3"));
+    EXPECT_FALSE(fs::exists(folder_ / ".TLE.txt.Zz9yY8"));
+    EXPECT_TRUE(fs::exists(folder_ / ".TLE.txt.now123"));
+    EXPECT_TRUE(fs::exists(folder_ / ".TLE.txt.older"));  // not a name of ours
+    expectElementFilesUntouched("404");
+}
+
+// A download that drips above nothing the tools accept ends with the usual
+// failure and both files as they were.
+TEST_F(DownloadTools, ADrippingDownloadEndsWithTheFilesUntouched) {
+    HttpAnswer drip;
+    drip.body = complete_;
+    drip.kind = HttpAnswer::Kind::Drip;
+    drip.bytesPerSecond = 4096;
+    server_.answer("/active.tle", drip);
+    FetchLimits limits;
+    limits.totalTimeSec = 2;
+    const RefreshReport report = refreshElementFiles({folder_, "test", limits, secondsNow(), {}});
+    EXPECT_EQ(report.failure, RefreshFailure::Complete);
+    EXPECT_NE(report.detail.find("timed out"), std::string::npos) << report.detail;
+    expectElementFilesUntouched("drip");
+}
+
+// netpull writes the manifest and nothing else: any other name is refused
+// before anything is touched or fetched. Both tools explain themselves
+// without a download.
+TEST_F(DownloadTools, NetpullTakesOnlyTheManifestNameAndBothToolsHelp) {
+    for (const char* name : {"TLE_comp.txt", "TLE.txt", "DIM.CSV", "../dim.csv", "--force"}) {
+        const RunResult r = run(NETPULL_PATH, {name});
+        EXPECT_EQ(r.exitCode, 2) << name;
+        EXPECT_EQ(r.err, "usage: netpull dim.csv | netpull --help\n") << name;
+        expectElementFilesUntouched(name);
+    }
+    struct Help {
+        const char* program;
+        const char* usage;
+    };
+    for (const Help& h : {Help{NETPULL_PATH, "  netpull dim.csv "}, Help{ELEMSYNC_PATH, "  elemsync [--force] --no-restart"}}) {
+        const RunResult r = run(h.program, {"--help"});
+        EXPECT_EQ(r.exitCode, 0) << h.program;
+        EXPECT_NE(r.out.find(h.usage), std::string::npos) << h.program << ": " << r.out;
+        EXPECT_EQ(r.err, "") << h.program;
+    }
+    EXPECT_EQ(run(ELEMSYNC_PATH, {"--force"}).exitCode, 2);
+    EXPECT_TRUE(server_.requests().empty());
+    expectElementFilesUntouched("help");
 }
 
 TEST_F(DownloadTools, ElemsyncReusesWhatNetpullFetchedWithinTwoHours) {

@@ -47,12 +47,27 @@ inline std::string catalogueText(int count, int first = 10000, int newestIndex =
     return text;
 }
 
-// Breaks the checksum of line `lineNumber` (1 or 2) of set `index`.
-inline std::string withBadChecksum(std::string text, int index, int lineNumber) {
+// Where line `lineNumber` (0 the name, 1 or 2) of set `index` starts.
+inline std::size_t lineStart(const std::string& text, int index, int lineNumber) {
     std::size_t pos = 0;
     for (int skip = 0; skip < index * 3 + lineNumber; ++skip) pos = text.find('\n', pos) + 1;
-    char& digit = text[pos + 68];
+    return pos;
+}
+
+// Breaks the checksum of line `lineNumber` (1 or 2) of set `index`.
+inline std::string withBadChecksum(std::string text, int index, int lineNumber) {
+    char& digit = text[lineStart(text, index, lineNumber) + 68];
     digit = digit == '9' ? '0' : static_cast<char>(digit + 1);
+    return text;
+}
+
+// Line `lineNumber` (1 or 2) of set `index` with `value` from column
+// `firstColumn` on and its checksum made to match again.
+inline std::string withColumns(std::string text, int index, int lineNumber, std::size_t firstColumn,
+                               const std::string& value) {
+    const std::size_t start = lineStart(text, index, lineNumber);
+    text.replace(start + firstColumn - 1, value.size(), value);
+    text.replace(start, 69, withChecksum(text.substr(start, 68)));
     return text;
 }
 

@@ -45,8 +45,9 @@ protected:
     ~ElemsyncWindowTest() override { fs::remove_all(folder_); }
 
     // Runs the window to its end; `whileRunning` acts on it first.
-    bool run(const std::function<void(ElemsyncWindow&)>& whileRunning = {}) {
-        ElemsyncWindow window({folder_, "test", {}, secondsNow(), {}}, actions_);
+    bool run(const std::function<void(ElemsyncWindow&)>& whileRunning = {},
+             SmallerCatalogue smaller = SmallerCatalogue::Refuse) {
+        ElemsyncWindow window({folder_, "test", {}, secondsNow(), {}}, actions_, smaller);
         QSignalSpy finished(&window, &ElemsyncWindow::finished);
         window.show();
         window.start();
@@ -84,6 +85,26 @@ TEST_F(ElemsyncWindowTest, AFailureIsReportedAndTheProgramStartedAllTheSame) {
     EXPECT_TRUE(failures_[0].endsWith(QStringLiteral("\r\n軌道要素ﾌｧｲﾙは変更していません。")));
     EXPECT_EQ(restarts_, 1);
     expectUntouched();
+}
+
+// A download with far fewer sets than the file it would replace is
+// reported with its own headline, unless elemsync was started with --force.
+TEST_F(ElemsyncWindowTest, AFarSmallerCatalogueIsRefusedUnlessForced) {
+    const std::string old = testing::catalogueText(50);
+    std::ofstream(folder_ / "TLE_comp.txt", std::ios::binary) << old;
+    server_.answer("/active.tle", {200, testing::catalogueText(10), {}, HttpAnswer::Kind::Normal, {}});
+    EXPECT_FALSE(run());
+    ASSERT_EQ(failures_.size(), 1u);
+    EXPECT_TRUE(failures_[0].startsWith(
+        QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞした軌道要素が少なすぎます。\r\n(")))
+        << failures_[0].toStdString();
+    EXPECT_TRUE(failures_[0].contains(QStringLiteral("10 element sets, under 80 % of the 50")));
+    EXPECT_EQ(readFile(folder_ / "TLE_comp.txt"), old);
+
+    EXPECT_TRUE(run({}, SmallerCatalogue::Accept));
+    EXPECT_EQ(failures_.size(), 1u);
+    EXPECT_EQ(readFile(folder_ / "TLE_comp.txt.bak"), old);
+    EXPECT_EQ(restarts_, 2);
 }
 
 TEST_F(ElemsyncWindowTest, CancelStopsAStalledDownload) {

@@ -119,6 +119,54 @@ TEST_F(HttpFetchTest, LimitsEndTransfersThatGoWrong) {
     EXPECT_EQ(cancelled.status, FetchStatus::Cancelled);
 }
 
+// A server that drips the body: under the speed floor the transfer ends
+// after the floor's time; above it, at the deadline for the whole download.
+TEST_F(HttpFetchTest, ADripEndsAtTheSpeedFloorOrTheDeadline) {
+    // The tools' own limits: a 100 B/s drip is under the floor, and no
+    // download outlasts five minutes.
+    EXPECT_GE(FetchLimits{}.lowSpeedBytesPerSec, 1024);
+    EXPECT_LE(FetchLimits{}.totalTimeSec, 300);
+
+    const std::string body = testing::catalogueText(200);  // 34 kB: 8 s at 4 KiB/s
+    struct Case {
+        const char* name;
+        int bytesPerSecond;
+        long lowSpeedTimeSec;
+        long totalTimeSec;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"100 B/s, under the floor", 100, 2, 60, "too slow"},
+        {"4 KiB/s, past the deadline", 4096, 30, 2, "timed out"},
+    };
+    for (const Case& c : cases) {
+        HttpAnswer drip;
+        drip.body = body;
+        drip.kind = HttpAnswer::Kind::Drip;
+        drip.bytesPerSecond = c.bytesPerSecond;
+        server_.answer("/drip", drip);
+        FetchLimits limits = testLimits();
+        limits.lowSpeedBytesPerSec = 1024;
+        limits.lowSpeedTimeSec = c.lowSpeedTimeSec;
+        limits.totalTimeSec = c.totalTimeSec;
+        const FetchResult r = fetch("/drip", limits);
+        EXPECT_EQ(r.status, FetchStatus::NetworkError) << c.name;
+        EXPECT_NE(r.detail.find(c.detail), std::string::npos) << c.name << ": " << r.detail;
+        EXPECT_TRUE(r.body.empty()) << c.name;
+    }
+}
+
+// libcurl stops at a header line over 100 KiB with its out-of-memory code
+// and no text; the detail says what happened instead.
+TEST_F(HttpFetchTest, AHeaderLineTooLongIsReportedAsSuch) {
+    server_.answer("/huge-header",
+                   {200, fixture_, {{"X-Padding", std::string(1 << 20, 'a')}}, HttpAnswer::Kind::Normal, {}});
+    const FetchResult r = fetch("/huge-header");
+    EXPECT_EQ(r.status, FetchStatus::NetworkError);
+    EXPECT_EQ(r.detail, "the server's answer has a header line too long to read (over 100 KiB)");
+    EXPECT_TRUE(r.body.empty());
+}
+
 TEST_F(HttpFetchTest, OnlyHttpAndHttpsAreEverUsed) {
     server_.answer("/to-ftp", {302, "", {{"Location", "ftp://127.0.0.1:21/active.tle"}}, HttpAnswer::Kind::Normal, {}});
     server_.answer("/to-file", {302, "", {{"Location", "file:///etc/hostname"}}, HttpAnswer::Kind::Normal, {}});

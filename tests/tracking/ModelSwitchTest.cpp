@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QTimer>
 
 #include "TrackingFixture.h"
 #include "orbit/Geographic.h"
@@ -14,6 +15,9 @@
 
 namespace velmora {
 namespace {
+
+using testing::Box;
+using testing::boxesOf;
 
 const char* const kPlainTitle = "VELMORA (orbit)";
 const char* const kClassicTitle = "VELMORA (orbit) - 簡易モデル";
@@ -109,6 +113,24 @@ TEST_F(ModelSwitchTest, StartingWithTheSimpleModel) {
     runTicks(1);
     expectEarthTurnOf(OrbitModel::Classic);
     expectShown(OrbitModel::Classic);
+}
+
+// Elements SGP4 refuses end the run as an impact does: the error box names
+// the satellite and the reason, and the program ends. An epoch field the
+// loader reads as day 1e300 ("261e300") used to keep the resonance
+// integration of this 24 h orbit walking without end, with no window.
+TEST_F(ModelSwitchTest, AnEpochThatIsNoDateEndsTheRunNamingTheSatellite) {
+    tickItem(kIssRow);
+    tickItem(kHimawari8Row);
+    chooseSimulation();
+    state().Catalog[kHimawari8Row + 1].epochDayOfYear = 1e300;
+    startTracking();
+    EXPECT_EQ(boxesOf(probe_),
+              (std::vector<Box>{
+                  {"error", "SGP4で計算できません(元期が実在の日付でない)。衛星「HIMAWARI-8」の軌道要素が不正です。",
+                   "error"}}));
+    EXPECT_TRUE(app_->hasEnded());
+    EXPECT_FALSE(panel().tmrTrace->isActive());
 }
 
 }  // namespace

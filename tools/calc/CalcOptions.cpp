@@ -233,7 +233,10 @@ usage:
   --viewpoint K     with --views: the view from tracked slot K (1..5)
   --csv             the orbit element table file as the save button writes it
                     (CP932, CR LF), one table per update
-  --out FILE        write the CSV to FILE instead of standard output
+  --out FILE        write the CSV to FILE instead of standard output, beside
+                    it first: FILE is replaced only once the whole CSV is
+                    written (on a failure, such as a full disk, it stays as it
+                    was and the message names it and the reason)
   --passes          the passes over the landmark from --at on, computed with
                     SGP4, the real sidereal time and the apparent Sun: rise,
                     culmination and set (JST, azimuth from north through east,

@@ -32,6 +32,8 @@ const char* reasonOf(Sgp4Error error) {
         case Sgp4Error::PerturbedEccentricity: return "eccentricity with the periodics out of range";
         case Sgp4Error::SemiLatusRectum: return "semi-latus rectum below zero";
         case Sgp4Error::Decayed: return "the orbit has decayed";
+        case Sgp4Error::EpochNotADate: return "the epoch is not a real date";
+        case Sgp4Error::FarFromEpoch: return "more than 50 years from the epoch";
         case Sgp4Error::None: break;
     }
     return "no error";

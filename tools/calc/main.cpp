@@ -67,39 +67,43 @@ std::optional<int> entryForKey(const ProgramState& state, const std::string& key
     return std::nullopt;
 }
 
-// Where the CSV goes: FILE, or a private temporary file copied to standard
-// output at the end (the table writer writes files, and standard output may be
-// a file opened for appending that must not be reopened and emptied).
+// Where the CSV goes. FILE is written beside itself and takes its place only
+// once every table of the run is in it, so a failure (a full disk) leaves an
+// existing FILE as it was and no part of a new one. Standard output gets the
+// bytes at the end from a private temporary file (the table writer writes
+// files, and standard output may be a file opened for appending that must not
+// be reopened and emptied).
 class CsvOutput {
 public:
     explicit CsvOutput(const std::optional<std::string>& outFile) {
         if (outFile) {
-            path_ = *outFile;
-        } else {
-            std::string pattern = (std::filesystem::temp_directory_path() / "velmora-calc-XXXXXX").string();
-            int fd = ::mkstemp(pattern.data());
-            if (fd < 0) throw FileError(errnum::PathFileAccess);
-            ::close(fd);
-            path_ = pattern;
-            temporary_ = true;
+            file_ = std::make_unique<ReplacingTextFile>(*outFile);
+            return;
         }
-        writer_ = std::make_unique<TextWriter>(path_);
+        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-calc-XXXXXX").string();
+        int fd = ::mkstemp(pattern.data());
+        if (fd < 0) throw FileError(errnum::PathFileAccess);
+        ::close(fd);
+        temporary_ = pattern;
+        writer_ = std::make_unique<TextWriter>(temporary_);
     }
     ~CsvOutput() {
-        if (temporary_) std::filesystem::remove(path_);
+        if (!temporary_.empty()) std::filesystem::remove(temporary_);
     }
     void writeTable(const ProgramState& state) {
-        for (const auto& record : tableFileRecords(tableTextsOf(state))) {
-            writer_->writeQuotedFields(record);
-        }
+        TextWriter& writer = file_ ? file_->writer() : *writer_;
+        for (const auto& record : tableFileRecords(tableTextsOf(state))) writer.writeQuotedFields(record);
     }
-    // Finishes the file and, for standard output, copies it there.
+    // Puts FILE in place, or copies the tables to standard output.
     void finish() {
+        if (file_) {
+            file_->commit();
+            return;
+        }
         writer_->close();
-        if (!temporary_) return;
         // Copied block by block: streaming an empty file with operator<<
         // would mark standard output as failed although nothing went wrong.
-        std::ifstream in(path_, std::ios::binary);
+        std::ifstream in(temporary_, std::ios::binary);
         char block[8192];
         while (in.read(block, sizeof block) || in.gcount() > 0) std::cout.write(block, in.gcount());
         if (in.bad()) throw FileError(errnum::PathFileAccess);
@@ -107,8 +111,8 @@ public:
     }
 
 private:
-    std::string path_;
-    bool temporary_ = false;
+    std::unique_ptr<ReplacingTextFile> file_;  // --out FILE
+    std::string temporary_;                    // standard output
     std::unique_ptr<TextWriter> writer_;
 };
 
@@ -224,8 +228,13 @@ int main(int argc, char** argv) {
         std::cout.flush();
         return std::cout.good() ? status : kOutputFailed;
     } catch (const velmora::FileError& e) {
-        std::cerr << "velmora-calc: output not written: "
-                  << velmora::errorOccurredMessage(e.number()) << '\n';
+        // Only the CSV output throws file errors; a file given with --out is
+        // named as the element window's save names it.
+        if (const auto& out = parsed.options->outFile) {
+            std::cerr << velmora::saveFailedMessage(std::filesystem::absolute(*out).string(), e.number()) << '\n';
+        } else {
+            std::cerr << "velmora-calc: output not written: " << velmora::errorOccurredMessage(e.number()) << '\n';
+        }
         return kOutputFailed;
     } catch (const std::exception& e) {
         std::cerr << "velmora-calc: " << e.what() << '\n';

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 
@@ -14,14 +15,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A run that crashed left its temporary file at least this long ago.
+constexpr auto kStaleAfter = std::chrono::minutes(10);
+
 std::string failure(const fs::path& path, const char* what, int err) {
     return path.filename().string() + ": " + what + ": " + std::strerror(err);
 }
 
+// "." + the file's name + "."; mkstemp adds six characters.
+std::string temporaryPrefix(const fs::path& path) { return "." + path.filename().string() + "."; }
+
 // Writes a temporary file beside `path`, with the old file's permissions (or
 // the usual ones for a new file); returns its path, or empty with `problem`.
 fs::path writeTemporary(const fs::path& path, std::string_view bytes, std::string& problem) {
-    std::string pattern = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    removeStaleTemporaries(path);
+    std::string pattern = (path.parent_path() / (temporaryPrefix(path) + "XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         problem = failure(path, "cannot create a temporary file", errno);
@@ -65,6 +73,21 @@ bool keepBackup(const fs::path& path, std::string& problem) {
 }
 
 }  // namespace
+
+void removeStaleTemporaries(const fs::path& path) {
+    const std::string prefix = temporaryPrefix(path);
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored) || it->is_symlink(ignored)) continue;
+        const auto written = it->last_write_time(ignored);
+        if (!ignored && now - written > kStaleAfter) fs::remove(it->path(), ignored);
+    }
+}
 
 bool writeFileAtomically(const fs::path& path, std::string_view bytes, std::string& problem) {
     const fs::path temporary = writeTemporary(path, bytes, problem);

@@ -10,8 +10,14 @@
 
 namespace velmora::download {
 
-// Writes `bytes` to `path` through a temporary file in its folder. On failure
-// `path` is as it was and `problem` says why.
+// Removes the temporary files of `path` ("." + its name + "." and six
+// characters, beside it) that a run killed while writing left behind. Only
+// those over ten minutes old go: a run writing now finishes its file within
+// seconds of creating it.
+void removeStaleTemporaries(const std::filesystem::path& path);
+
+// Writes `bytes` to `path` through a temporary file in its folder (after
+// removing stale ones). On failure `path` is as it was and `problem` says why.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& problem);
 
 // Replaces every file of `files` (path, new bytes) together: all temporary

@@ -1,15 +1,22 @@
 #include "ElementCheck.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "ByteText.h"
 #include "catalog/TleRecord.h"
+#include "orbit/AccurateModel.h"
+#include "orbit/Sgp4.h"
 #include "platform/Numbers.h"
 #include "timecal/JulianDate.h"
 
 namespace velmora::download {
 
 namespace {
+
+// The Earth's Hill sphere (km): beyond it the Sun, not the Earth, holds an orbit.
+constexpr double kHillRadiusKm = 1.5e6;
 
 bool isBlank(std::string_view line) { return trimmed(line).empty(); }
 
@@ -26,12 +33,33 @@ bool goodSet(std::string_view line1, std::string_view line2) {
     return goodLine(line1, '1') && goodLine(line2, '2') && line1.substr(2, 5) == line2.substr(2, 5);
 }
 
+// The line with its control characters blanked: the checksum does not count
+// them, and the loader would carry them into names and lists.
+std::string printable(std::string_view line) {
+    std::string out(line);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    }
+    return out;
+}
+
 // A line that could start the lines of a set: "1 " or "2 ".
 bool startsLine(std::string_view line, char lineNumber) {
     return line.size() >= 2 && line[0] == lineNumber && line[1] == ' ';
 }
 
 }  // namespace
+
+bool orbitIsUsable(std::string_view line1, std::string_view line2) {
+    ElementSet set;
+    readTleLine1(line1, set);
+    readTleLine2(line2, set);
+    if (!(set.meanMotion > 0)) return false;
+    const double radPerSec = set.meanMotion * 2 * std::numbers::pi / 86400;
+    const double semiMajorAxisKm = std::cbrt(kWgs72Mu / (radPerSec * radPerSec));
+    if (!(semiMajorAxisKm > kWgs72RadiusKm && semiMajorAxisKm < kHillRadiusKm)) return false;
+    return Sgp4::create(sgp4ElementsOf(set)).propagator.has_value();
+}
 
 ElementCheck checkElementData(std::string_view bytes) {
     ElementCheck check;
@@ -55,7 +83,12 @@ ElementCheck checkElementData(std::string_view bytes) {
         }
         const std::string_view name = lines[i], line1 = lines[i + 1], line2 = lines[i + 2];
         if (goodSet(line1, line2)) {
-            check.sets.push_back({loaderSafeName(name), std::string(line1), std::string(line2)});
+            // Whole lines with an orbit no model can use: dropped, not cut off.
+            if (orbitIsUsable(line1, line2)) {
+                check.sets.push_back({loaderSafeName(name), printable(line1), printable(line2)});
+            } else {
+                ++check.dropped;
+            }
             lastFailed = false;
             i += 3;
             continue;

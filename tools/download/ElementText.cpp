@@ -65,9 +65,10 @@ std::string wellFormedUtf8(std::string_view text) {
 
 std::string loaderSafeName(std::string_view raw) {
     std::string name = wellFormedUtf8(raw);
-    // A line break would also end the name's line and cut the set in two.
+    // A line break would also end the name's line and cut the set in two;
+    // other control characters would reach the list and the files.
     for (char& c : name) {
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') c = ' ';
+        if (c == ',' || c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
     }
     if (characterCount(name) > kMaxNameLength) {
         while (!name.empty() && name.back() == ' ') name.pop_back();

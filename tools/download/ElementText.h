@@ -26,9 +26,10 @@ int tleChecksum(std::string_view line);
 bool checksumMatches(std::string_view line);
 
 // A satellite name the loader reads back whole: the characters that end a
-// field for its reader (comma, double quote, carriage return, line feed)
-// become blanks, bytes that are not UTF-8 become '?', and a name longer
-// than the loader takes loses its trailing blanks and then its excess.
+// field for its reader (comma, double quote, carriage return, line feed) and
+// every other control character (a NUL, a tab) become blanks, bytes that are
+// not UTF-8 become '?', and a name longer than the loader takes loses its
+// trailing blanks and then its excess.
 std::string loaderSafeName(std::string_view raw);
 
 // Columns 3-7 of line 1: the catalogue number as written (Alpha-5 included).

@@ -125,6 +125,7 @@ FetchResult fetchUrl(const FetchRequest& request, const FetchLimits& limits, con
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, limits.connectTimeoutSec);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSec);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedTimeSec);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT, limits.totalTimeSec);
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
@@ -142,6 +143,11 @@ FetchResult fetchUrl(const FetchRequest& request, const FetchLimits& limits, con
     const CURLcode code = curl_easy_perform(h);
     FetchResult& result = transfer.result;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &result.httpCode);
+    // The length the server announced (-1: none) against the bytes that came,
+    // both as sent, before any decompression.
+    curl_off_t announced = -1, received = 0;
+    curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    curl_easy_getinfo(h, CURLINFO_SIZE_DOWNLOAD_T, &received);
 
     const std::string reason = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
@@ -150,9 +156,14 @@ FetchResult fetchUrl(const FetchRequest& request, const FetchLimits& limits, con
     } else if (code == CURLE_ABORTED_BY_CALLBACK) {
         result.status = FetchStatus::Cancelled;
         result.detail = "cancelled";
-    } else if (code == CURLE_PARTIAL_FILE) {
+    } else if (code == CURLE_PARTIAL_FILE || (code == CURLE_OK && announced >= 0 && received < announced)) {
         result.status = FetchStatus::Truncated;
         result.detail = "the connection ended before the whole file arrived";
+    } else if (code == CURLE_OUT_OF_MEMORY && result.httpCode != 0) {
+        // libcurl gives up on a header line over its 100 KiB buffer with
+        // this code and no text of its own.
+        result.status = FetchStatus::NetworkError;
+        result.detail = "the server's answer has a header line too long to read (over 100 KiB)";
     } else if (code != CURLE_OK) {
         result.status = FetchStatus::NetworkError;
         result.detail = reason;

@@ -1,7 +1,7 @@
 // One HTTP(S) download with libcurl, as a good client: certificate checks,
 // at most 5 redirects that never leave https for http, a User-Agent naming
-// VELMORA, a connect timeout, a low-speed abort, a size cap and conditional
-// requests.
+// VELMORA, a connect timeout, a low-speed abort, a deadline for the whole
+// download, a size cap and conditional requests.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +10,17 @@
 
 namespace velmora::download {
 
+// The tools use the defaults; tests set short ones.
 struct FetchLimits {
     long connectTimeoutSec = 20;
     // The transfer is abandoned when it stays below this speed this long
-    // (also a server that accepts and then says nothing).
-    long lowSpeedBytesPerSec = 64;
+    // (also a server that accepts and then says nothing): any real link is
+    // faster.
+    long lowSpeedBytesPerSec = 1024;
     long lowSpeedTimeSec = 30;
+    // ... and when it has not ended this long after it began, however fast
+    // bytes still come (a server dripping just above the floor).
+    long totalTimeSec = 300;
     std::uint64_t maxBytes = 64ull * 1024 * 1024;
     long maxRedirects = 5;
 };
@@ -32,9 +37,9 @@ enum class FetchStatus {
     NotModified,  // 304: the copy we hold is current
     HttpError,    // any other status (after redirects)
     TooLarge,     // the body passed the size cap
-    Truncated,    // the connection ended before the announced length
+    Truncated,    // the body ended before the length the server announced
     Cancelled,    // the progress callback asked to stop
-    NetworkError  // no connection, TLS failure, timeout, too many redirects ...
+    NetworkError  // no connection, TLS failure, too slow, past the deadline, too many redirects ...
 };
 
 struct FetchResult {

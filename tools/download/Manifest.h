@@ -10,6 +10,9 @@
 
 namespace velmora::download {
 
+// The manifest's name in the program's folder, the one name netpull writes.
+inline constexpr const char* kManifestFileName = "dim.csv";
+
 inline constexpr const char* kElementDateLabel = "人工衛星の軌道要素(TLE)";
 inline constexpr const char* kVersionLabel = "人工衛星の軌道(velmora)";
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ByteText.h"
+#include "ElementCheck.h"
 
 namespace velmora::download {
 
@@ -86,10 +87,20 @@ constexpr std::array<std::string_view, ColumnCount> kColumnNames = {
 
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-// "YYYY-MM-DDTHH:MM:SS[.ffffff]" as the two-digit year and the day of the year
-// with its fraction (1.0 = 1 January 0:00 UT). Years 1957..2056 only: the
-// loader reads the two digits with that century rule.
-std::optional<std::pair<int, double>> epochOf(std::string_view text) {
+// An epoch as the TLE writes it: the year's last two digits, the day of the
+// year (1 = 1 January) and the fraction of the day in units of 1e-8.
+struct TleEpoch {
+    int year2 = 0;
+    int day = 1;
+    long fraction = 0;
+};
+constexpr long kFractionUnits = 100000000;
+
+// "YYYY-MM-DDTHH:MM:SS[.ffffff]" as a TLE epoch. A time that rounds to the
+// end of its day (a leap second, 23:59:60.5, or 23:59:59.999999999) belongs
+// to the start of the next day, in the next year after 31 December. Years
+// 1957..2056 only: the loader reads the two digits with that century rule.
+std::optional<TleEpoch> epochOf(std::string_view text) {
     text = trimmed(text);
     if (text.size() < 19 || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != ' ') ||
         text[13] != ':' || text[16] != ':') {
@@ -108,10 +119,18 @@ std::optional<std::pair<int, double>> epochOf(std::string_view text) {
     const int monthIndex = static_cast<int>(*month) - 1;
     const int daysInMonth = kDays[monthIndex] + (monthIndex == 1 && isLeapYear(static_cast<int>(*year)));
     if (*day < 1 || *day > daysInMonth) return std::nullopt;
+    int epochYear = static_cast<int>(*year);
     int dayOfYear = static_cast<int>(*day);
-    for (int m = 0; m < monthIndex; ++m) dayOfYear += kDays[m] + (m == 1 && isLeapYear(static_cast<int>(*year)));
-    const double fraction = (*hour * 3600.0 + *minute * 60.0 + *second) / 86400.0;
-    return std::pair<int, double>{static_cast<int>(*year % 100), dayOfYear + fraction};
+    for (int m = 0; m < monthIndex; ++m) dayOfYear += kDays[m] + (m == 1 && isLeapYear(epochYear));
+    long fraction = std::lround((*hour * 3600.0 + *minute * 60.0 + *second) / 86400.0 * kFractionUnits);
+    if (fraction >= kFractionUnits) {
+        fraction -= kFractionUnits;
+        if (++dayOfYear > 365 + isLeapYear(epochYear)) {
+            dayOfYear = 1;
+            if (++epochYear > 2056) return std::nullopt;
+        }
+    }
+    return TleEpoch{epochYear % 100, dayOfYear, fraction};
 }
 
 // A value in the TLE's assumed-decimal exponent form, 8 characters: sign
@@ -209,9 +228,9 @@ std::optional<TleSet> convertRow(const std::vector<std::string>& row, const std:
                                ? classification[0] : 'U';
 
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "1 %s%c %s %02d%012.8f %s %s %s 0 %4ld", number.c_str(), classChar,
-                  designatorField(text(ObjectId)).c_str(), epoch->first, epoch->second, ndotField->c_str(),
-                  nddotField->c_str(), bstarField->c_str(), *setNumber % 10000);
+    std::snprintf(buffer, sizeof buffer, "1 %s%c %s %02d%03d.%08ld %s %s %s 0 %4ld", number.c_str(), classChar,
+                  designatorField(text(ObjectId)).c_str(), epoch->year2, epoch->day, epoch->fraction,
+                  ndotField->c_str(), nddotField->c_str(), bstarField->c_str(), *setNumber % 10000);
     std::string line1(buffer);
     std::snprintf(buffer, sizeof buffer, "2 %s %s %s %07ld %s %s %s%5ld", number.c_str(), inclinationField->c_str(),
                   raanField->c_str(), eccentricityDigits, argField->c_str(), anomalyField->c_str(),
@@ -220,6 +239,7 @@ std::optional<TleSet> convertRow(const std::vector<std::string>& row, const std:
     if (line1.size() != 68 || line2.size() != 68) return std::nullopt;
     appendChecksum(line1);
     appendChecksum(line2);
+    if (!orbitIsUsable(line1, line2)) return std::nullopt;
     return TleSet{loaderSafeName(trimmed(text(ObjectName))), std::move(line1), std::move(line2)};
 }
 

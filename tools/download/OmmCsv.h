@@ -31,7 +31,8 @@ std::optional<std::string> alpha5(long catalogNumber);
 // any order. Rows whose NORAD_CAT_ID is above 99999 become element sets with
 // their Alpha-5 number, every field written as in a TLE and both checksums
 // computed; rows at or below 99999 are left out (the element text has them).
-// A row that cannot be written as a TLE is skipped and counted.
+// A row that cannot be written as a TLE, or whose orbit the accurate model
+// cannot use (orbitIsUsable), is skipped and counted.
 OmmConversion convertOmmCsv(std::string_view bytes);
 
 }  // namespace velmora::download

@@ -29,9 +29,17 @@ void announce(const RefreshHooks& hooks, RefreshStep step) {
 
 bool isCancelled(const RefreshHooks& hooks) { return hooks.cancelled && hooks.cancelled(); }
 
+// The sets the program reads from the element file now in place; 0 when it
+// reads none (a damaged file is no measure of what a download should hold).
+int setsReadFrom(const fs::path& path, ProgramState& state) {
+    const CatalogLoadResult load = loadCatalogFile(state, path);
+    return load.ok ? state.CatalogCount : 0;
+}
+
 }  // namespace
 
-RefreshReport refreshElementFiles(const DownloadSetting& given, const RefreshHooks& hooks) {
+RefreshReport refreshElementFiles(const DownloadSetting& given, const RefreshHooks& hooks,
+                                  SmallerCatalogue smaller) {
     RefreshReport report;
     DownloadSetting setting = given;
     setting.progress = hooks.progress;
@@ -42,6 +50,9 @@ RefreshReport refreshElementFiles(const DownloadSetting& given, const RefreshHoo
         return failed(std::move(report), RefreshFailure::NoElementFile,
                       std::string(kCompleteFileName) + " is not in " + setting.folder.string());
     }
+    // What a run killed while writing left behind goes first.
+    removeStaleTemporaries(completePath);
+    removeStaleTemporaries(presetPath);
     const Sources sources = readSourcesFile(setting.folder, report.warnings);
 
     announce(hooks, RefreshStep::Complete);
@@ -80,17 +91,28 @@ RefreshReport refreshElementFiles(const DownloadSetting& given, const RefreshHoo
         report.supplementSkipped = conversion.skipped;
     }
 
-    // The program's own loader must read back every set that is written.
+    // The list holds the first kCatalogCapacity sets; the file keeps no more.
     announce(hooks, RefreshStep::Checking);
-    const std::string completeBytes = elementFileBytes(sets);
+    const std::size_t listed = std::min<std::size_t>(sets.size(), kCatalogCapacity);
+    report.beyondList = static_cast<int>(sets.size() - listed);
+    const std::string completeBytes =
+        elementFileBytes(std::vector<TleSet>(sets.begin(), sets.begin() + static_cast<std::ptrdiff_t>(listed)));
     {
         auto state = std::make_unique<ProgramState>();
+        const int before = setsReadFrom(completePath, *state);
+        if (smaller == SmallerCatalogue::Refuse &&
+            static_cast<long>(listed) * 100 < static_cast<long>(before) * kMinKeptPercent) {
+            return failed(std::move(report), RefreshFailure::FewerSets,
+                          "the download has " + std::to_string(listed) + " element sets, under " +
+                              std::to_string(kMinKeptPercent) + " % of the " + std::to_string(before) + " in " +
+                              kCompleteFileName + " (cut off?); elemsync --force replaces it all the same");
+        }
+        // The program's own loader must read back every set that is written.
         const CatalogLoadResult load = loadCatalogBytes(*state, completeBytes);
-        const std::size_t expected = std::min<std::size_t>(sets.size(), kCatalogCapacity);
-        if (!load.ok || static_cast<std::size_t>(state->CatalogCount) != expected) {
+        if (!load.ok || static_cast<std::size_t>(state->CatalogCount) != listed) {
             return failed(std::move(report), RefreshFailure::LoaderRejected,
                           load.ok ? "the loader reads " + std::to_string(state->CatalogCount) + " of " +
-                                        std::to_string(expected) + " sets"
+                                        std::to_string(listed) + " sets"
                                   : load.message);
         }
     }
@@ -113,13 +135,16 @@ RefreshReport refreshElementFiles(const DownloadSetting& given, const RefreshHoo
     if (!replaceFilesKeepingBackups(files, problem)) {
         return failed(std::move(report), RefreshFailure::Writing, problem);
     }
-    report.written = static_cast<int>(sets.size());
+    report.written = static_cast<int>(listed);
     return report;
 }
 
 std::string summaryLine(const RefreshReport& report) {
-    return std::to_string(report.written) + " sets written, " + std::to_string(report.dropped) + " dropped, " +
-           std::to_string(report.supplementAdded) + " supplement sets added (" +
+    const std::string beyond = report.beyondList == 0 ? "" :
+        " (" + std::to_string(report.beyondList) + " more are beyond the list's " + std::to_string(kCatalogCapacity) +
+        " and left out)";
+    return std::to_string(report.written) + " sets written" + beyond + ", " + std::to_string(report.dropped) +
+           " dropped, " + std::to_string(report.supplementAdded) + " supplement sets added (" +
            std::to_string(report.supplementSkipped) + " rows skipped), " + std::to_string(report.presetReplaced) +
            " preset sets refreshed";
 }

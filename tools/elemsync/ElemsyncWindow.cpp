@@ -30,6 +30,7 @@ QString headline(RefreshFailure failure) {
         case RefreshFailure::Complete: return QStringLiteral("軌道要素(TLE)をﾀﾞｳﾝﾛｰﾄﾞできません。");
         case RefreshFailure::Supplement: return QStringLiteral("6桁の衛星番号の軌道要素(OMM)をﾀﾞｳﾝﾛｰﾄﾞできません。");
         case RefreshFailure::LoaderRejected: return QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞした軌道要素が読み込めません。");
+        case RefreshFailure::FewerSets: return QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞした軌道要素が少なすぎます。");
         case RefreshFailure::Writing: return QStringLiteral("軌道要素ﾌｧｲﾙを置き換えられません。");
         case RefreshFailure::Cancelled: return QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞを中止しました。");
         case RefreshFailure::None: break;
@@ -47,8 +48,8 @@ QString failureText(const RefreshReport& report) {
     return text + QStringLiteral("\r\n軌道要素ﾌｧｲﾙは変更していません。");
 }
 
-ElemsyncWindow::ElemsyncWindow(DownloadSetting setting, Actions actions, QWidget* parent)
-    : QWidget(parent), setting_(std::move(setting)), actions_(std::move(actions)) {
+ElemsyncWindow::ElemsyncWindow(DownloadSetting setting, Actions actions, SmallerCatalogue smaller, QWidget* parent)
+    : QWidget(parent), setting_(std::move(setting)), actions_(std::move(actions)), smaller_(smaller) {
     setObjectName(QStringLiteral("frmElemsync"));
     setWindowTitle(QStringLiteral("軌道要素のﾀﾞｳﾝﾛｰﾄﾞ"));
     setFont(formFont());
@@ -115,7 +116,7 @@ void ElemsyncWindow::start() {
     };
     hooks.cancelled = [this] { return cancel_.load(); };
     worker_ = std::thread([this, hooks] {
-        const RefreshReport report = refreshElementFiles(setting_, hooks);
+        const RefreshReport report = refreshElementFiles(setting_, hooks, smaller_);
         QMetaObject::invokeMethod(
             this, [this, report] {
                 report_ = report;

@@ -27,7 +27,8 @@ public:
         std::function<bool()> restartProgram;
     };
 
-    ElemsyncWindow(DownloadSetting setting, Actions actions, QWidget* parent = nullptr);
+    ElemsyncWindow(DownloadSetting setting, Actions actions, SmallerCatalogue smaller = SmallerCatalogue::Refuse,
+                   QWidget* parent = nullptr);
     ~ElemsyncWindow() override;
 
     // Starts the refresh; the window emits finished() when all is done.
@@ -55,6 +56,7 @@ private:
 
     DownloadSetting setting_;
     Actions actions_;
+    SmallerCatalogue smaller_;
     RefreshReport report_;
     std::atomic<bool> cancel_{false};
     std::thread worker_;

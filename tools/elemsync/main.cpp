@@ -6,7 +6,8 @@
 //
 // "elemsync --no-restart" does the same work without a window for scripts:
 // a one-line summary on standard output and exit status 0, or the reason on
-// standard error and status 1.
+// standard error and status 1. "--force" before either takes a download with
+// far fewer sets than TLE_comp.txt has; "--help" prints the usage.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -24,14 +25,30 @@ namespace {
 
 enum ExitCode { kDone = 0, kFailed = 1, kUsage = 2 };
 
-constexpr const char* kUsageText = "usage: elemsync PROGRAM | elemsync --no-restart\n";
+constexpr const char* kUsageText = "usage: elemsync [--force] PROGRAM | elemsync [--force] --no-restart | elemsync --help\n";
+
+constexpr const char* kHelpText =
+    "elemsync: fresh element files for VELMORA, run in the program's folder\n"
+    "\n"
+    "  elemsync [--force] PROGRAM     download in a small window, then start PROGRAM (a\n"
+    "                                 program beside elemsync) again, also after a failure\n"
+    "  elemsync [--force] --no-restart  the same without a window: a summary line on\n"
+    "                                 standard output (exit 0) or the reason on standard\n"
+    "                                 error (exit 1)\n"
+    "  --force                        replace TLE_comp.txt even by a download with under\n"
+    "                                 80 % of its sets (refused otherwise as cut off)\n"
+    "  --help                         this text\n"
+    "\n"
+    "TLE_comp.txt is replaced and the sets of TLE.txt refreshed only when the whole\n"
+    "download passes its checks; the old files are kept as .bak. Sources: the built-in\n"
+    "ones or velmora-sources.txt in the folder. Exit status 2: bad arguments.\n";
 
 DownloadSetting settingHere() {
     return {std::filesystem::current_path(), "elemsync", {}, secondsNow(), {}};
 }
 
-int runScripted() {
-    const RefreshReport report = refreshElementFiles(settingHere());
+int runScripted(SmallerCatalogue smaller) {
+    const RefreshReport report = refreshElementFiles(settingHere(), {}, smaller);
     for (const std::string& warning : report.warnings) std::cerr << "elemsync: " << warning << "\n";
     if (!report.ok()) {
         std::cerr << "elemsync: " << report.detail << "; the element files are unchanged\n";
@@ -53,12 +70,12 @@ QString programBesideUs(const QString& name) {
     return info.isFile() && info.isExecutable() ? path : QString();
 }
 
-int runWindow(int argc, char* argv[]) {
+int runWindow(int argc, char* argv[], const char* programName, SmallerCatalogue smaller) {
     QApplication app(argc, argv);
-    const QString program = programBesideUs(QString::fromLocal8Bit(argv[1]));
+    const QString program = programBesideUs(QString::fromLocal8Bit(programName));
     if (program.isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("error"),
-                              QStringLiteral("起動するﾌﾟﾛｸﾞﾗﾑが見つかりません。(") + QString::fromLocal8Bit(argv[1]) +
+                              QStringLiteral("起動するﾌﾟﾛｸﾞﾗﾑが見つかりません。(") + QString::fromLocal8Bit(programName) +
                                   QStringLiteral(")"));
         return kUsage;
     }
@@ -67,7 +84,7 @@ int runWindow(int argc, char* argv[]) {
         QMessageBox::critical(nullptr, QStringLiteral("error"), text, QMessageBox::Ok);
     };
     actions.restartProgram = [program] { return QProcess::startDetached(program, {}, QDir::currentPath()); };
-    ElemsyncWindow window(settingHere(), actions);
+    ElemsyncWindow window(settingHere(), actions, smaller);
     int exitCode = kFailed;
     QObject::connect(&window, &ElemsyncWindow::finished, &app, [&exitCode](bool ok) {
         exitCode = ok ? kDone : kFailed;
@@ -84,10 +101,17 @@ int runWindow(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     using namespace velmora::download;
-    if (argc != 2) {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::cout << kHelpText;
+        return kDone;
+    }
+    const bool force = argc == 3 && std::string(argv[1]) == "--force";
+    const std::string what = argc >= 2 ? argv[argc - 1] : "";
+    if ((argc != 2 && !force) || (what.rfind("--", 0) == 0 && what != "--no-restart")) {
         std::cerr << kUsageText;
         return kUsage;
     }
-    if (std::string(argv[1]) == "--no-restart") return runScripted();
-    return runWindow(argc, argv);
+    const SmallerCatalogue smaller = force ? SmallerCatalogue::Accept : SmallerCatalogue::Refuse;
+    if (what == "--no-restart") return runScripted(smaller);
+    return runWindow(argc, argv, argv[argc - 1], smaller);
 }

@@ -3,9 +3,11 @@
 // It fetches the complete element catalogue (or reuses the copy under two
 // hours old), checks it, and writes the manifest with the Japan-time date of
 // the newest epoch, plus the published program version when a release source
-// gives one. On any failure it writes nothing (a manifest left from an
-// earlier run is removed first) and logs why in netpull.log; the program then
-// reports that the download site cannot be reached.
+// gives one. dim.csv is the only name it takes. The manifest is replaced
+// through a temporary file; on any failure a manifest left from an earlier
+// run is removed (it must not answer for this one), netpull.log says why,
+// and the program then reports that the download site cannot be reached.
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -20,36 +22,37 @@
 namespace velmora::download {
 namespace {
 
-int run(int argc, char* argv[]) {
-    const std::filesystem::path folder = std::filesystem::current_path();
-    ToolLog log(folder / "netpull.log", "netpull");
-    // Only a bare file name: the manifest is written in the program's folder.
-    const std::string manifest = argc == 2 ? argv[1] : "";
-    if (manifest.empty() || manifest.find('/') != std::string::npos || manifest == "." || manifest == "..") {
-        log.write("usage: netpull dim.csv");
-        std::cerr << "usage: netpull dim.csv\n";
-        return 2;
-    }
+constexpr const char* kUsageText = "usage: netpull dim.csv | netpull --help\n";
 
-    // A manifest left from an earlier run (written after that run's check)
-    // must not answer for this one.
-    std::error_code ignored;
-    std::filesystem::remove(folder / manifest, ignored);
+constexpr const char* kHelpText =
+    "netpull: the update manifest for VELMORA's start-up check, run in the program's folder\n"
+    "\n"
+    "  netpull dim.csv   fetch the complete element catalogue (or reuse the copy under\n"
+    "                    two hours old), check it and write dim.csv with the date of the\n"
+    "                    newest epoch (and the published version when\n"
+    "                    velmora-sources.txt names a release source); dim.csv is the\n"
+    "                    only name taken\n"
+    "  netpull --help    this text\n"
+    "\n"
+    "Exit status 0: manifest written; 1: no manifest (the reason is in netpull.log);\n"
+    "2: bad arguments.\n";
 
+// Fetches, checks and writes the manifest; the reason in `problem` when not.
+bool writeManifest(const std::filesystem::path& folder, const ToolLog& log, std::string& problem) {
     std::vector<std::string> problems;
     const Sources sources = readSourcesFile(folder, problems);
-    for (const std::string& problem : problems) log.write(problem);
+    for (const std::string& entry : problems) log.write(entry);
 
     const DownloadSetting setting{folder, "netpull", {}, secondsNow(), {}};
     const CompleteDownload complete = downloadComplete(setting, sources.complete);
     if (!complete.ok) {
-        log.write(sources.complete + ": " + complete.problem + "; no manifest written");
-        return 1;
+        problem = sources.complete + ": " + complete.problem;
+        return false;
     }
     const std::optional<JstDate> newest = newestEpochDate(complete.check.sets);
     if (!newest) {
-        log.write(sources.complete + ": no epoch gives a date; no manifest written");
-        return 1;
+        problem = sources.complete + ": no epoch gives a date";
+        return false;
     }
 
     std::optional<std::string> version;
@@ -67,12 +70,27 @@ int run(int argc, char* argv[]) {
         }
     }
 
-    std::string problem;
-    if (!writeFileAtomically(folder / manifest, manifestBytes(*newest, version), problem)) {
-        log.write(problem);
-        return 1;
+    return writeFileAtomically(folder / kManifestFileName, manifestBytes(*newest, version), problem);
+}
+
+int run(int argc, char* argv[]) {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::cout << kHelpText;
+        return 0;
     }
-    return 0;
+    const std::filesystem::path folder = std::filesystem::current_path();
+    ToolLog log(folder / "netpull.log", "netpull");
+    if (argc != 2 || std::strcmp(argv[1], kManifestFileName) != 0) {
+        log.write("usage: netpull dim.csv");
+        std::cerr << kUsageText;
+        return 2;
+    }
+    std::string problem;
+    if (writeManifest(folder, log, problem)) return 0;
+    std::error_code ignored;
+    std::filesystem::remove(folder / kManifestFileName, ignored);
+    log.write(problem + "; no manifest written");
+    return 1;
 }
 
 }  // namespace
