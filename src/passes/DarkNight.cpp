@@ -29,25 +29,29 @@ double angleDeg(const Vec3& a, const Vec3& b) {
 
 DarkNight::DarkNight(const LandmarkHorizon& landmark, double startJd, double endJd)
     : landmark_(landmark), startJd_(startJd), endJd_(std::max(startJd, endJd)) {
-    const double spanSec = (endJd_ - startJd_) * kSecPerDay;
+    // A span that is not a number (no date given) gets a single sample.
+    const double spanSec = std::max(0.0, (endJd_ - startJd_) * kSecPerDay);
     const int samples = static_cast<int>(std::ceil(spanSec / kSampleSec)) + 1;
     const Vec3 landmarkDirection = unitOrZero(landmark.position());
     const double halfSampleJd = kSampleSec / 2 / kSecPerDay;
-    widestAntiSunAngle_ = 0;
+    bool darkBefore = false;
     for (int k = 0; k < samples; ++k) {
         const double jd = startJd_ + k * kSampleSec / kSecPerDay;
         const GeoPoint below = subsolarPoint(jd);
         const double lat = below.lat * kDegToRad, lon = below.lon * kDegToRad;
         const Vec3 sun{std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)};
         sunSamples_.push_back(sun);
-        if (landmark.elevation(kAstronomicalUnitKm * sun) > kDarkSkySunElevation + kElevationSlackDeg) continue;
-        const TimeSpan around{std::max(startJd_, jd - halfSampleJd), std::min(endJd_, jd + halfSampleJd)};
-        if (!darkSpans_.empty() && darkSpans_.back().toJd >= around.fromJd) {
-            darkSpans_.back().toJd = around.toJd;
-        } else {
-            darkSpans_.push_back(around);
+        const bool dark = landmark.elevation(kAstronomicalUnitKm * sun) <= kDarkSkySunElevation + kElevationSlackDeg;
+        if (dark) {
+            const double until = std::min(endJd_, jd + halfSampleJd);
+            if (darkBefore) {
+                darkSpans_.back().toJd = until;
+            } else {
+                darkSpans_.push_back({std::max(startJd_, jd - halfSampleJd), until});
+            }
+            widestAntiSunAngle_ = std::max(widestAntiSunAngle_, angleDeg(landmarkDirection, -1 * sun));
         }
-        widestAntiSunAngle_ = std::max(widestAntiSunAngle_, angleDeg(landmarkDirection, -1 * sun));
+        darkBefore = dark;
     }
     if (!darkSpans_.empty()) widestAntiSunAngle_ += kSunDirectionErrorDeg;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "orbit/AccurateModel.h"
 #include "orbit/Kepler.h"
 #include "orbit/Sidereal.h"
-#include "passes/EarthFixedSatellite.h"
 
 namespace velmora {
 
@@ -21,6 +21,11 @@ constexpr double kNearestSunKm = 1.47e8;
 // The Earth's turn and the Sun's yearly motion, deg/s.
 constexpr double kEarthTurnDegPerSec = kEarthRotationRadPerSec * kRadToDeg;
 constexpr double kSunYearlyDegPerSec = 360.0 / 365.2422 / kSecPerDay;
+// How fast an orbit's plane can turn in space, deg/s: ten times the J2
+// regression of the node of the lowest orbit (1.2e-4 deg/s) with SGP4's
+// short-period wobble of the plane on top; the Moon and the Sun turn high
+// orbits far more slowly, and drag does not turn the plane.
+constexpr double kPlaneTurnDegPerSec = 0.002;
 // Slack for SGP4's short-period terms and a day and a half of drag on the
 // osculating orbit of two states: radii (km, and a part of the semi-major
 // axis), the angular momentum (a part) and the inclination (deg).
@@ -30,45 +35,58 @@ constexpr double kMomentumSlackPart = 0.02;
 constexpr double kInclinationSlackDeg = 0.1;
 // Rounding slack of every angle compared, deg.
 constexpr double kAngleSlackDeg = 0.05;
-// A position missing both conditions by less than this (deg) counts as
+// A position missing every condition by less than this (deg) counts as
 // possibly visible, so that the leaps never shrink toward nothing.
 constexpr double kLeapFloorDeg = 0.25;
-// Least step (s) when walking to the edges of the cap.
-constexpr double kCapStepFloorSec = 10;
+// Least step (s) when walking to the edges of the cap: a window a minute
+// longer costs the pass search at most a sample, a step costs a position.
+constexpr double kCapStepFloorSec = 60;
+// The leap along the orbit is taken only while the landmark stays within
+// this angle (deg) of the orbit's plane, where the landmark's foot on the
+// plane moves at most 1 / cos(this) = 2 times as fast as the plane turns
+// under it.
+constexpr double kNearPlaneDeg = 60;
 
 double angleDeg(const Vec3& a, const Vec3& b) {
     return std::acos(std::clamp(dot(a, b), -1.0, 1.0)) * kRadToDeg;
 }
 
-// The orbit's extremes over the night, from the osculating orbits at its
-// start and end.
-struct OrbitBounds {
-    double maxRadius = 0;      // km from the Earth's centre
-    double maxRateDeg = 0;     // deg/s, the turn of the satellite's direction
-    double maxLatitude = 0;    // deg, north or south
-};
+TemeVector cross(const TemeVector& a, const TemeVector& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 
+Vec3 cross(const Vec3& a, const Vec3& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+
+double norm(const TemeVector& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+// The osculating orbit of one state, with slack.
 struct Osculating {
-    double perigee = 0;   // km
-    double apogee = 0;    // km
-    double momentum = 0;  // km^2/s
+    double perigee = 0;        // km from the Earth's centre
+    double apogee = 0;         // km
+    double momentum = 0;       // km^2/s
     double latitudeReach = 0;  // deg: the inclination, or 180 less it
 };
 
 std::optional<Osculating> osculating(const Sgp4State& state) {
-    const TemeVector& r = state.position;
-    const TemeVector& v = state.velocity;
-    const double hx = r.y * v.z - r.z * v.y, hy = r.z * v.x - r.x * v.z, hz = r.x * v.y - r.y * v.x;
-    const double h = std::sqrt(hx * hx + hy * hy + hz * hz);
-    const double radius = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
-    const double energy = 0.5 * (v.x * v.x + v.y * v.y + v.z * v.z) - kWgs72Mu / radius;
+    const TemeVector normal = cross(state.position, state.velocity);
+    const double h = norm(normal);
+    const double radius = norm(state.position);
+    const double speed = norm(state.velocity);
+    const double energy = 0.5 * speed * speed - kWgs72Mu / radius;
     if (!(energy < 0) || !(h > 0)) return std::nullopt;
     const double a = -kWgs72Mu / (2 * energy);
     const double e = std::sqrt(std::max(0.0, 1 - h * h / (kWgs72Mu * a)));
-    const double inclination = std::acos(std::clamp(hz / h, -1.0, 1.0)) * kRadToDeg;
+    const double inclination = std::acos(std::clamp(normal.z / h, -1.0, 1.0)) * kRadToDeg;
     const double slack = kRadiusSlackKm + kRadiusSlackPart * a;
     return Osculating{a * (1 - e) - slack, a * (1 + e) + slack, h, std::min(inclination, 180 - inclination)};
 }
+
+// The satellite at a moment, Earth-fixed: its direction from the Earth's
+// centre and the normal of its orbit's plane (along r x v), unit vectors.
+struct Sighting {
+    Vec3 direction;
+    Vec3 normal;
+};
 
 class Screen {
 public:
@@ -77,38 +95,40 @@ public:
           landmarkDirection_(unitOrZero(night.landmark().position())) {}
 
     std::optional<std::vector<TimeSpan>> run() {
-        const std::optional<OrbitBounds> orbit = bounds();
-        if (!orbit) return std::nullopt;
-        setAngles(*orbit);
+        if (!setBounds()) return std::nullopt;
         std::vector<TimeSpan> windows;
-        if (!reachesMinimumElevation(*orbit)) return windows;
+        if (!reachesMinimumElevation()) return windows;
         if (sunlitInTheDark() && !scanDarkSpans(windows)) return std::nullopt;
         if (!probeEnd(windows)) return std::nullopt;
         return windows;
     }
 
 private:
-    std::optional<OrbitBounds> bounds() const {
+    // The orbit's extremes over the night, from the osculating orbits at
+    // its start and end, and what follows from them.
+    bool setBounds() {
         const Sgp4State first = sgp4_.atJulianDate(night_.startJd());
         const Sgp4State last = sgp4_.atJulianDate(night_.endJd());
-        if (!first.ok() || !last.ok()) return std::nullopt;
+        if (!first.ok() || !last.ok()) return false;
         const std::optional<Osculating> a = osculating(first), b = osculating(last);
-        if (!a || !b) return std::nullopt;
+        if (!a || !b) return false;
         const double perigee = std::min(a->perigee, b->perigee);
-        if (!(perigee > 0)) return std::nullopt;
-        OrbitBounds out;
-        out.maxRadius = std::max(a->apogee, b->apogee);
-        const double momentum = std::max(a->momentum, b->momentum) * (1 + kMomentumSlackPart);
-        // The direction turns at h / r^2 in space; seen from the Earth it
-        // turns by the Earth's rate more, and the Sun's direction moves too.
-        out.maxRateDeg = momentum / (perigee * perigee) * kRadToDeg + 2 * kEarthTurnDegPerSec + kSunYearlyDegPerSec;
-        out.maxLatitude = std::max(a->latitudeReach, b->latitudeReach) + kInclinationSlackDeg;
-        return out;
+        const double apogee = std::max(a->apogee, b->apogee);
+        if (!(perigee > 0)) return false;
+        maxLatitude_ = std::max(a->latitudeReach, b->latitudeReach) + kInclinationSlackDeg;
+        // The direction turns about the plane's normal at h / r^2.
+        fastestAlong_ = std::max(a->momentum, b->momentum) * (1 + kMomentumSlackPart) / (perigee * perigee) * kRadToDeg;
+        slowestAlong_ = std::min(a->momentum, b->momentum) * (1 - kMomentumSlackPart) / (apogee * apogee) * kRadToDeg;
+        // Seen from the turning Earth the direction turns by the Earth's
+        // rate more, and the Sun's direction moves by as much again.
+        turnRate_ = fastestAlong_ + 2 * kEarthTurnDegPerSec + kSunYearlyDegPerSec;
+        setAngles(apogee);
+        return true;
     }
 
     // The cap's radius and the least angle from the anti-Sun direction at
     // which the satellite can be in sunlight.
-    void setAngles(const OrbitBounds& orbit) {
+    void setAngles(double maxRadius) {
         const Vec3& at = night_.landmark().position();
         const double landmarkRadius = length(at);
         const double geocentricLatitude = std::asin(std::clamp(at.y / landmarkRadius, -1.0, 1.0)) * kRadToDeg;
@@ -118,17 +138,16 @@ private:
         // the geodetic and the geocentric latitude.
         const double lean = std::fabs(night_.landmark().latitude() - geocentricLatitude);
         const double e = (minElevation_ - lean - kAngleSlackDeg) * kDegToRad;
-        const double ratio = landmarkRadius * std::cos(e) / orbit.maxRadius;
+        const double ratio = landmarkRadius * std::cos(e) / maxRadius;
         capRadius_ = ratio >= 1 ? -1 : (std::acos(ratio) - e) * kRadToDeg + kAngleSlackDeg;
-        shadowAngle_ = std::asin(std::min(1.0, kShadowRadiusKm / orbit.maxRadius)) * kRadToDeg -
-                       std::asin(std::min(1.0, orbit.maxRadius / kNearestSunKm)) * kRadToDeg - kAngleSlackDeg -
+        shadowAngle_ = std::asin(std::min(1.0, kShadowRadiusKm / maxRadius)) * kRadToDeg -
+                       std::asin(std::min(1.0, maxRadius / kNearestSunKm)) * kRadToDeg - kAngleSlackDeg -
                        kSunDirectionErrorDeg;
-        rateDeg_ = orbit.maxRateDeg;
     }
 
     // The satellite comes no further from the equator than its inclination.
-    bool reachesMinimumElevation(const OrbitBounds& orbit) const {
-        return capRadius_ >= 0 && landmarkLatitude_ - orbit.maxLatitude <= capRadius_;
+    bool reachesMinimumElevation() const {
+        return capRadius_ >= 0 && landmarkLatitude_ - maxLatitude_ <= capRadius_;
     }
 
     // Within the cap the satellite is at most the cap's radius from the
@@ -138,40 +157,77 @@ private:
         return !night_.darkSpans().empty() && night_.widestAntiSunAngle() + capRadius_ >= shadowAngle_;
     }
 
-    // Unit vector of the satellite from the Earth's centre, Earth-fixed.
-    std::optional<Vec3> direction(double jd) {
-        const std::optional<Vec3> at = earthFixedSatellite(sgp4_, jd);
-        if (!at) return std::nullopt;
-        return unitOrZero(*at);
+    std::optional<Sighting> sightingAt(double jd) const {
+        const Sgp4State state = sgp4_.atJulianDate(jd);
+        if (!state.ok() || !std::isfinite(norm(state.position) + norm(state.velocity))) return std::nullopt;
+        // Both turned about the pole by the sidereal time, as temeToEarthFixed does.
+        const double theta = greenwichMeanSidereal(jd);
+        const double c = std::cos(theta), s = std::sin(theta);
+        auto earthFixed = [c, s](const TemeVector& v) {
+            return unitOrZero(programAxes({c * v.x + s * v.y, -s * v.x + c * v.y, v.z}));
+        };
+        return Sighting{earthFixed(state.position), earthFixed(cross(state.position, state.velocity))};
     }
 
     // How far (deg) the satellite is outside the cap: > 0 is below the
     // minimum elevation.
-    std::optional<double> outsideCap(double jd) {
-        const std::optional<Vec3> d = direction(jd);
-        if (!d) return std::nullopt;
-        return angleDeg(*d, landmarkDirection_) - capRadius_;
+    std::optional<double> outsideCap(double jd) const {
+        const std::optional<Sighting> s = sightingAt(jd);
+        if (!s) return std::nullopt;
+        return angleDeg(s->direction, landmarkDirection_) - capRadius_;
     }
 
-    double jdAfter(double jd, double angleDeg) const { return jd + angleDeg / rateDeg_ / kSecPerDay; }
+    // How long (s) from `jd` the satellite provably cannot be seen, by the
+    // first of these that holds:
+    // - it is outside the cap, which it nears no faster than its direction
+    //   turns;
+    // - the landmark is further than the cap's radius from the orbit's plane
+    //   (then so is the satellite), which turns under the landmark no faster
+    //   than the Earth and the plane turn;
+    // - it is in the Earth's shadow, which it leaves no faster than its
+    //   direction and the Sun's turn;
+    // - it is on its way round to the landmark's foot on the plane, and has
+    //   more than the cap's radius to go, which it covers no faster than it
+    //   runs along the orbit plus the foot's own motion. This holds only
+    //   while it overtakes the foot at its slowest.
+    // 0 when it may be seen at `jd`.
+    double unseenFor(const Sighting& s, double jd) const {
+        const double toLandmark = angleDeg(s.direction, landmarkDirection_);
+        const double offPlane = std::fabs(90 - angleDeg(s.normal, landmarkDirection_));
+        const double planeRate = kEarthTurnDegPerSec + kPlaneTurnDegPerSec;
+        const double shaded = shadowAngle_ - angleDeg(s.direction, -1 * night_.sunDirection(jd));
+        double sec = std::max({(toLandmark - capRadius_) / turnRate_, (offPlane - capRadius_) / planeRate,
+                               shaded / turnRate_});
+        const double footRate = planeRate / std::cos(kNearPlaneDeg * kDegToRad);
+        if (offPlane < kNearPlaneDeg && slowestAlong_ > footRate) {
+            const Vec3 foot = landmarkDirection_ - dot(landmarkDirection_, s.normal) * s.normal;
+            double ahead = std::atan2(dot(cross(s.direction, foot), s.normal), dot(s.direction, foot)) * kRadToDeg;
+            if (ahead < 0) ahead += 360;
+            if (ahead > capRadius_ && ahead < 360 - capRadius_) {
+                const double alongSec = std::min((ahead - capRadius_) / (fastestAlong_ + footRate),
+                                                 (kNearPlaneDeg - offPlane) / planeRate);
+                sec = std::max(sec, alongSec);
+            }
+        }
+        return sec > kLeapFloorDeg / turnRate_ ? sec : 0;
+    }
 
-    // Leaps through each dark span; where the satellite may be both in the
-    // cap and in sunlight, the window around that moment is kept.
+    // Leaps through each dark span; where the satellite may be seen, the
+    // window around that moment is kept.
     bool scanDarkSpans(std::vector<TimeSpan>& windows) {
         for (const TimeSpan& dark : night_.darkSpans()) {
             double jd = std::max(dark.fromJd, searchedTo(windows));
             while (jd <= dark.toJd) {
-                const std::optional<Vec3> d = direction(jd);
-                if (!d) return false;
-                const double outside = angleDeg(*d, landmarkDirection_) - capRadius_;
-                const double shaded = shadowAngle_ - angleDeg(*d, -1 * night_.sunDirection(jd));
-                const double miss = std::max(outside, shaded);
-                if (miss > kLeapFloorDeg) {
-                    jd = jdAfter(jd, miss);
+                const std::optional<Sighting> s = sightingAt(jd);
+                if (!s) return false;
+                if (const double unseen = unseenFor(*s, jd); unseen > 0) {
+                    jd += unseen / kSecPerDay;
                     continue;
                 }
                 const std::optional<TimeSpan> window = capAround(jd, searchedTo(windows));
-                if (!window) return false;
+                // A window that does not reach past the moment (positions
+                // that are not numbers) would hold the scan where it is.
+                if (!window || !(window->toJd > jd)) return false;
                 windows.push_back(*window);
                 if (window->toJd >= night_.endJd()) return true;
                 jd = window->toJd;
@@ -200,14 +256,14 @@ private:
     // From a moment near the cap back and on to moments clear of it (by more
     // than the leap floor, so that the scan leaps on from there), no earlier
     // than `notBefore` and no later than the end of the night.
-    std::optional<TimeSpan> capAround(double jd, double notBefore) {
+    std::optional<TimeSpan> capAround(double jd, double notBefore) const {
         TimeSpan out{jd, jd};
         for (int way : {-1, 1}) {
             double& edge = way < 0 ? out.fromJd : out.toJd;
             const double limit = way < 0 ? notBefore : night_.endJd();
             std::optional<double> outside = outsideCap(edge);
             while (outside && *outside <= kLeapFloorDeg && edge != limit) {
-                const double stepSec = std::max((kLeapFloorDeg - *outside) / rateDeg_, kCapStepFloorSec);
+                const double stepSec = std::max((kLeapFloorDeg - *outside) / turnRate_, kCapStepFloorSec);
                 edge = way < 0 ? std::max(limit, edge - stepSec / kSecPerDay) : std::min(limit, edge + stepSec / kSecPerDay);
                 outside = outsideCap(edge);
             }
@@ -221,9 +277,12 @@ private:
     const double minElevation_;
     const Vec3 landmarkDirection_;
     double landmarkLatitude_ = 0;  // deg, geocentric, north or south
+    double maxLatitude_ = 0;       // deg, the satellite's furthest from the equator
     double capRadius_ = 0;         // deg; < 0: the orbit never rises so high
     double shadowAngle_ = 0;       // deg
-    double rateDeg_ = 1;           // deg/s
+    double fastestAlong_ = 0;      // deg/s, the direction's turn along the orbit
+    double slowestAlong_ = 0;      // deg/s
+    double turnRate_ = 1;          // deg/s, the fastest any angle of the sighting changes
 };
 
 }  // namespace

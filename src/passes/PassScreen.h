@@ -5,13 +5,15 @@
 // Seen from the landmark, a satellite at most rMax km from the Earth's centre
 // stands above the minimum elevation only within a cap of the sky: its
 // direction from the Earth's centre lies within an angle (the cap's radius)
-// of the landmark's. It is in sunlight only when its direction lies at least
-// asin(R / rMax) from the direction away from the Sun. Both angles change no
-// faster than the satellite's direction turns (the angular momentum over the
-// square of the perigee distance) plus the Earth's turn and the Sun's, so one
-// position that misses either condition by an angle rules out every moment
-// within that angle over the rate: the screen leaps through the dark spans by
-// such steps and stops only where both conditions may hold.
+// of the landmark's. The plane of its orbit then passes within that angle of
+// the landmark, and the satellite has come round its orbit to within that
+// angle of the landmark's foot on the plane. It is in
+// sunlight only when its direction lies at least asin(R / rMax) from the
+// direction away from the Sun. Each of these angles changes no faster than a
+// rate known from the orbit's angular momentum and perigee, the Earth's turn
+// and the Sun's, so one position that misses a condition by an angle rules
+// out every moment within that angle over the rate: the screen leaps through
+// the dark spans by such steps and stops only where every condition may hold.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,8 @@
 #include "passes/TonightSearch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -15,6 +17,8 @@ namespace velmora {
 namespace {
 
 constexpr double kHoursPerDay = 24;
+// The longest span searched (h); a longer one is cut to this.
+constexpr double kLongestSpanHours = 7 * 24;
 // Sets a thread takes at a time: small enough to share the slow sets out,
 // large enough that the threads seldom meet at the counter.
 constexpr std::size_t kSetsPerTake = 32;
@@ -23,7 +27,8 @@ class TonightSets {
 public:
     TonightSets(std::span<const ElementSet> sets, const TonightRequest& request, bool screen)
         : sets_(sets), request_(request), landmark_(request.landmarkLat, request.landmarkLon),
-          spanDays_(std::max(0.0, request.hours) / kHoursPerDay), endJd_(request.startJd + spanDays_),
+          spanDays_(std::isnan(request.hours) ? 0 : std::clamp(request.hours, 0.0, kLongestSpanHours) / kHoursPerDay),
+          endJd_(request.startJd + spanDays_),
           found_(sets.size()) {
         if (screen) night_.emplace(landmark_, request.startJd, endJd_);
     }
@@ -52,7 +57,8 @@ public:
         out.cancelled = cancelled_.load();
         if (out.cancelled) return out;
         for (std::vector<TonightPass>& passes : found_) {
-            out.passes.insert(out.passes.end(), passes.begin(), passes.end());
+            out.passes.insert(out.passes.end(), std::make_move_iterator(passes.begin()),
+                              std::make_move_iterator(passes.end()));
         }
         // Each set's passes come in rise order, the sets in their order.
         std::stable_sort(out.passes.begin(), out.passes.end(), [](const TonightPass& a, const TonightPass& b) {

@@ -23,7 +23,7 @@ struct TonightRequest {
     double landmarkLat = 0;    // deg, geodetic
     double landmarkLon = 0;    // deg east
     double startJd = 0;        // UT
-    double hours = 12;
+    double hours = 12;         // 0..168; more is cut to 168
     double minElevation = 10;  // deg
 };
 

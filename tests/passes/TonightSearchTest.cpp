@@ -94,8 +94,38 @@ const Night kNights[] = {
     {"Sydney from 16:00 JST for 15 hours, above 30 deg", -33.87, 151.21, 8, 21, 16, 15, 30},
 };
 
+// Orbits made from the ISS's set that take the screen's other ways: SGP4
+// giving up in the night, refusing the set, or orbits unlike any real one.
+std::vector<ElementSet> oddOrbits() {
+    const std::span<const ElementSet> all = listedEntries(completeCatalog());
+    const auto iss = std::find_if(all.begin(), all.end(), [](const ElementSet& s) { return s.name.starts_with("ISS"); });
+    EXPECT_NE(iss, all.end());
+    struct Odd {
+        const char* name;
+        void (*change)(ElementSet&);
+    };
+    const Odd odds[] = {
+        {"decays in the night", [](ElementSet& s) { s.bstar = 0.3; s.epochDayOfYear -= 1; }},
+        {"perigee under the ground", [](ElementSet& s) { s.eccentricity = 0.97; s.meanMotion = 3; }},
+        {"inside the Earth (refused)", [](ElementSet& s) { s.meanMotion = 17.5; }},
+        {"retrograde", [](ElementSet& s) { s.inclination = 140; }},
+        {"slow and eccentric", [](ElementSet& s) { s.meanMotion = 0.2; s.eccentricity = 0.3; }},
+        {"rising by drag", [](ElementSet& s) { s.bstar = -0.01; }},
+        {"two years old", [](ElementSet& s) { s.epochYear -= 2; }},
+    };
+    std::vector<ElementSet> out;
+    for (const Odd& odd : odds) {
+        out.push_back(*iss);
+        out.back().name = odd.name;
+        odd.change(out.back());
+    }
+    return out;
+}
+
 TEST(TonightSearch, ListsTheVisiblePassesOfOneSearchPerSet) {
-    const std::vector<ElementSet> sets = sampleOfCatalog(8);
+    std::vector<ElementSet> sets = sampleOfCatalog(8);
+    const std::vector<ElementSet> odd = oddOrbits();
+    sets.insert(sets.end(), odd.begin(), odd.end());
     for (const Night& night : kNights) {
         SCOPED_TRACE(night.name);
         const TonightRequest request{night.lat, night.lon, GD2JD2(2026, night.month, night.day, night.hour, 0, 0, 1),
@@ -105,7 +135,7 @@ TEST(TonightSearch, ListsTheVisiblePassesOfOneSearchPerSet) {
         for (const TonightOptions& options : {TonightOptions{1, false}, TonightOptions{}}) {
             SCOPED_TRACE(options.screen ? "screened, every core" : "every set over the whole span, one thread");
             const TonightResult found = searchTonight(sets, request, nullptr, options);
-            EXPECT_EQ(found.refused, 0u);
+            EXPECT_EQ(found.refused, 1u);
             EXPECT_FALSE(found.cancelled);
             EXPECT_TRUE(std::is_sorted(found.passes.begin(), found.passes.end(),
                                        [](const TonightPass& a, const TonightPass& b) {
