@@ -32,10 +32,7 @@ void tonight(benchmark::State& run, const TonightOptions& options) {
         run.SkipWithError("complete element file not loaded");
         return;
     }
-    TonightRequest request;
-    request.landmarkLat = 35.6895;
-    request.landmarkLon = 139.6917;
-    request.startJd = GD2JD2(2026, 8, 21, 18, 0, 0, 1);
+    const PassRequest request{35.6895, 139.6917, GD2JD2(2026, 8, 21, 18, 0, 0, 1), 0.5, 10};
     TonightResult found;
     for (auto _ : run) {
         found = searchTonight(listedEntries(*state), request, nullptr, options);

@@ -16,20 +16,22 @@ namespace velmora {
 
 namespace {
 
-constexpr double kHoursPerDay = 24;
-// The longest span searched (h); a longer one is cut to this.
-constexpr double kLongestSpanHours = 7 * 24;
+// The longest span searched (days); a longer one is cut to this.
+constexpr double kLongestSpanDays = 7;
 // Sets a thread takes at a time: small enough to share the slow sets out,
 // large enough that the threads seldom meet at the counter.
 constexpr std::size_t kSetsPerTake = 32;
 
+PassRequest withSpanCut(PassRequest request) {
+    request.days = std::isnan(request.days) ? 0 : std::clamp(request.days, 0.0, kLongestSpanDays);
+    return request;
+}
+
 class TonightSets {
 public:
-    TonightSets(std::span<const ElementSet> sets, const TonightRequest& request, bool screen)
-        : sets_(sets), request_(request), landmark_(request.landmarkLat, request.landmarkLon),
-          spanDays_(std::isnan(request.hours) ? 0 : std::clamp(request.hours, 0.0, kLongestSpanHours) / kHoursPerDay),
-          endJd_(request.startJd + spanDays_),
-          found_(sets.size()) {
+    TonightSets(std::span<const ElementSet> sets, const PassRequest& request, bool screen)
+        : sets_(sets), request_(withSpanCut(request)), landmark_(request.landmarkLat, request.landmarkLon),
+          endJd_(request_.startJd + request_.days), found_(sets.size()) {
         if (screen) night_.emplace(landmark_, request.startJd, endJd_);
     }
 
@@ -81,11 +83,13 @@ private:
         if (!windows) windows = std::vector<TimeSpan>{{request_.startJd, endJd_}};
         for (const TimeSpan& window : *windows) {
             if (!(window.toJd > window.fromJd)) continue;
-            // The whole night is given as a single search is given it, to the
-            // last bit: the pass search's sampling depends on the span's length.
-            const bool wholeNight = window.fromJd == request_.startJd && window.toJd == endJd_;
-            const PassRequest single{request_.landmarkLat, request_.landmarkLon, window.fromJd,
-                                     wholeNight ? spanDays_ : window.toJd - window.fromJd, request_.minElevation};
+            PassRequest single = request_;
+            // The whole span is given as it was asked for, to the last bit:
+            // the pass search's sampling depends on the span's length.
+            if (window.fromJd != request_.startJd || window.toJd != endJd_) {
+                single.startJd = window.fromJd;
+                single.days = window.toJd - window.fromJd;
+            }
             for (const Pass& pass : searchPasses("", elements, single).result.passes) {
                 if (pass.visible) found_[i].push_back(visiblePass(i, sgp4, pass));
             }
@@ -121,9 +125,8 @@ private:
     }
 
     std::span<const ElementSet> sets_;
-    const TonightRequest& request_;
+    const PassRequest request_;
     const LandmarkHorizon landmark_;
-    const double spanDays_;
     const double endJd_;
     std::optional<DarkNight> night_;
     // One list per set, each written by the one thread that searched it.
@@ -135,7 +138,7 @@ private:
 
 }  // namespace
 
-TonightResult searchTonight(std::span<const ElementSet> sets, const TonightRequest& request,
+TonightResult searchTonight(std::span<const ElementSet> sets, const PassRequest& request,
                             TonightProgress* progress, const TonightOptions& options) {
     TonightSets search(sets, request, options.screen);
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());

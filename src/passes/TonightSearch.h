@@ -16,16 +16,9 @@
 
 #include "app/ProgramState.h"
 #include "passes/PassFinder.h"
+#include "passes/SatellitePasses.h"
 
 namespace velmora {
-
-struct TonightRequest {
-    double landmarkLat = 0;    // deg, geodetic
-    double landmarkLon = 0;    // deg east
-    double startJd = 0;        // UT
-    double hours = 12;         // 0..168; more is cut to 168
-    double minElevation = 10;  // deg
-};
 
 struct TonightPass {
     std::size_t set = 0;  // index into the element sets searched
@@ -63,7 +56,9 @@ struct TonightOptions {
     bool screen = true;
 };
 
-TonightResult searchTonight(std::span<const ElementSet> sets, const TonightRequest& request,
+// The passes of `sets` over the request's landmark, rising in its span (at
+// most a week; a longer one is cut) and visible above its minimum elevation.
+TonightResult searchTonight(std::span<const ElementSet> sets, const PassRequest& request,
                             TonightProgress* progress = nullptr, const TonightOptions& options = {});
 
 }  // namespace velmora

@@ -115,7 +115,7 @@ TEST(TonightReference, ListsEveryVisiblePassAndNoOtherAsAnIndependentComputation
     for (const auto& [key, landmark] : ref.landmarks) {
         SCOPED_TRACE(key);
         const TonightResult found =
-            searchTonight(ref.sets, {landmark.lat, landmark.lon, landmark.startJd, 12, 10});
+            searchTonight(ref.sets, {landmark.lat, landmark.lon, landmark.startJd, 0.5, 10});
         EXPECT_EQ(found.refused, 0u);
         auto sameCulmination = [](const TonightPass& ours, const ReferencePass& theirs, const ElementSet& set) {
             return set.name == theirs.satellite &&

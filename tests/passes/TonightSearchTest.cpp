@@ -38,12 +38,10 @@ std::vector<ElementSet> sampleOfCatalog(std::size_t stride) {
 }
 
 // What one search per set finds visible, as searchTonight lists it.
-std::vector<TonightPass> singleSearches(const std::vector<ElementSet>& sets, const TonightRequest& request) {
+std::vector<TonightPass> singleSearches(const std::vector<ElementSet>& sets, const PassRequest& request) {
     std::vector<TonightPass> out;
     for (std::size_t i = 0; i < sets.size(); ++i) {
-        const PassRequest single{request.landmarkLat, request.landmarkLon, request.startJd, request.hours / 24,
-                                 request.minElevation};
-        for (const Pass& pass : searchPasses(sets[i].name, sgp4ElementsOf(sets[i]), single).result.passes) {
+        for (const Pass& pass : searchPasses(sets[i].name, sgp4ElementsOf(sets[i]), request).result.passes) {
             if (!pass.visible) continue;
             TonightPass p;
             p.set = i;
@@ -128,8 +126,8 @@ TEST(TonightSearch, ListsTheVisiblePassesOfOneSearchPerSet) {
     sets.insert(sets.end(), odd.begin(), odd.end());
     for (const Night& night : kNights) {
         SCOPED_TRACE(night.name);
-        const TonightRequest request{night.lat, night.lon, GD2JD2(2026, night.month, night.day, night.hour, 0, 0, 1),
-                                     night.hours, night.minElevation};
+        const PassRequest request{night.lat, night.lon, GD2JD2(2026, night.month, night.day, night.hour, 0, 0, 1),
+                                  night.hours / 24, night.minElevation};
         const std::vector<TonightPass> expected = singleSearches(sets, request);
         EXPECT_GT(expected.size(), 10u);
         for (const TonightOptions& options : {TonightOptions{1, false}, TonightOptions{}}) {
@@ -160,7 +158,7 @@ std::vector<ElementSet> withRefusedSets(const std::vector<ElementSet>& good) {
 
 TEST(TonightSearch, SkipsAndCountsTheSetsSgp4Refuses) {
     const std::vector<ElementSet> good = sampleOfCatalog(64);
-    const TonightRequest request{35.6895, 139.6917, GD2JD2(2026, 8, 21, 18, 0, 0, 1), 12, 10};
+    const PassRequest request{35.6895, 139.6917, GD2JD2(2026, 8, 21, 18, 0, 0, 1), 0.5, 10};
     const TonightResult clean = searchTonight(good, request);
     ASSERT_FALSE(clean.passes.empty());
     TonightProgress progress;
@@ -178,7 +176,7 @@ TEST(TonightSearch, SkipsAndCountsTheSetsSgp4Refuses) {
 
 TEST(TonightSearch, StopsWhenCancelled) {
     const std::vector<ElementSet> sets = sampleOfCatalog(1);
-    const TonightRequest request{35.6895, 139.6917, GD2JD2(2026, 8, 21, 18, 0, 0, 1), 12, 10};
+    const PassRequest request{35.6895, 139.6917, GD2JD2(2026, 8, 21, 18, 0, 0, 1), 0.5, 10};
     {
         SCOPED_TRACE("cancelled before it starts");
         TonightProgress progress;
