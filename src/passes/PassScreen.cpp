@@ -189,7 +189,9 @@ private:
     // - it is on its way round to the landmark's foot on the plane, and has
     //   more than the cap's radius to go, which it covers no faster than it
     //   runs along the orbit plus the foot's own motion. This holds only
-    //   while it overtakes the foot at its slowest.
+    //   while it overtakes the foot at its slowest, and for a cap smaller
+    //   than a quarter turn (within it the satellite is nearer the foot
+    //   than the landmark).
     // 0 when it may be seen at `jd`.
     double unseenFor(const Sighting& s, double jd) const {
         const double toLandmark = angleDeg(s.direction, landmarkDirection_);
@@ -199,7 +201,7 @@ private:
         double sec = std::max({(toLandmark - capRadius_) / turnRate_, (offPlane - capRadius_) / planeRate,
                                shaded / turnRate_});
         const double footRate = planeRate / std::cos(kNearPlaneDeg * kDegToRad);
-        if (offPlane < kNearPlaneDeg && slowestAlong_ > footRate) {
+        if (offPlane < kNearPlaneDeg && slowestAlong_ > footRate && capRadius_ < 90) {
             const Vec3 foot = landmarkDirection_ - dot(landmarkDirection_, s.normal) * s.normal;
             double ahead = std::atan2(dot(cross(s.direction, foot), s.normal), dot(s.direction, foot)) * kRadToDeg;
             if (ahead < 0) ahead += 360;

@@ -102,8 +102,9 @@ private:
         out.pass = pass;
         out.visibleStart = pointAt(sgp4, pass.visible->fromJd);
         out.visibleEnd = pointAt(sgp4, pass.visible->toJd);
-        // The elevation climbs to the culmination and falls after it, so the
-        // visible part is highest there or at its higher end.
+        // The elevation climbs to the culmination and falls after it (a
+        // pass of a low orbit has no other maximum), so the visible part is
+        // highest there or at its higher end.
         if (pass.culmination.jd >= pass.visible->fromJd && pass.culmination.jd <= pass.visible->toJd) {
             out.visibleHighest = pass.culmination;
         } else {
