@@ -43,11 +43,16 @@ void tonight(benchmark::State& run, const TonightOptions& options) {
     run.counters["refused"] = static_cast<double>(found.refused);
 }
 
+// Wall time, with the CPU time of every thread beside it.
 void BM_Tonight(benchmark::State& run) { tonight(run, {}); }
-BENCHMARK(BM_Tonight)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Tonight)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The screen alone, without the second core.
+void BM_TonightOneThread(benchmark::State& run) { tonight(run, {1, true}); }
+BENCHMARK(BM_TonightOneThread)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_TonightBruteForce(benchmark::State& run) { tonight(run, {1, false}); }
-BENCHMARK(BM_TonightBruteForce)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_TonightBruteForce)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace velmora
