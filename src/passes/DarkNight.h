@@ -25,7 +25,8 @@ inline constexpr double kSunDirectionErrorDeg = 0.13;
 
 class DarkNight {
 public:
-    // The Sun from startJd to endJd (UT) over the landmark.
+    // The Sun from startJd to endJd (UT) over the landmark, which it keeps
+    // by reference.
     DarkNight(const LandmarkHorizon& landmark, double startJd, double endJd);
 
     const LandmarkHorizon& landmark() const { return landmark_; }
