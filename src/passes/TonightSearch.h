@@ -1,0 +1,64 @@
+// What can be seen tonight: the visible passes of every element set of a
+// catalogue over the landmark, in the order they become visible.
+//
+// A pass counts when the satellite is at some moment of it above the minimum
+// elevation, in sunlight, and the Sun at least 6 deg below the landmark's
+// horizon: the pass list's rule. Each set is searched with the accurate model
+// as the pass list searches one (searchPasses), so the passes are those of
+// single searches; a cheap screen first rules out the sets and the hours
+// that cannot give a visible pass, and the sets are shared among threads.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "app/ProgramState.h"
+#include "passes/PassFinder.h"
+#include "passes/SatellitePasses.h"
+
+namespace velmora {
+
+struct TonightPass {
+    std::size_t set = 0;  // index into the element sets searched
+    // Rise, culmination and set with the minimum elevation as the horizon;
+    // pass.visible holds the visible part's start and end.
+    Pass pass;
+    // Where the satellite stands as the visible part starts and ends, and
+    // at its highest in that part.
+    PassPoint visibleStart;
+    PassPoint visibleEnd;
+    PassPoint visibleHighest;
+};
+
+struct TonightResult {
+    // By the visible part's start; ties by set, then by rise.
+    std::vector<TonightPass> passes;
+    // Sets SGP4 refuses (the elements give no state at their epoch).
+    std::size_t refused = 0;
+    // Stopped by TonightProgress::cancel before every set was searched; the
+    // passes are then empty.
+    bool cancelled = false;
+};
+
+// Shared with a search running on another thread: it reads `cancel` before
+// each set and counts each set it has finished in `setsDone`.
+struct TonightProgress {
+    std::atomic<bool> cancel{false};
+    std::atomic<std::size_t> setsDone{0};
+};
+
+struct TonightOptions {
+    // Threads to search on; 0: one per core.
+    unsigned threads = 0;
+    // False: every set is searched over the whole span, with no screen.
+    bool screen = true;
+};
+
+// The passes of `sets` over the request's landmark, rising in its span (at
+// most a week; a longer one is cut) and visible above its minimum elevation.
+TonightResult searchTonight(std::span<const ElementSet> sets, const PassRequest& request,
+                            TonightProgress* progress = nullptr, const TonightOptions& options = {});
+
+}  // namespace velmora
