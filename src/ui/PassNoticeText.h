@@ -1,0 +1,23 @@
+// The words of the notice before a visible pass.
+#pragma once
+
+#include <QString>
+
+#include "passes/VisibleParts.h"
+
+namespace velmora {
+
+struct PassNoticeText {
+    QString summary;  // "ISS (ZARYA) がまもなく見えます"
+    QString body;     // "04:14:10 北西 316° から 04:20:30 まで 最大仰角 10.9°"
+};
+
+// Times are JST to the second; the direction is where the visible part
+// begins.
+PassNoticeText passNoticeText(const VisiblePart& part);
+
+// "北西 316°": the 8-point compass name and the whole degrees of an azimuth
+// from north through east.
+QString eightPointText(double azimuth);
+
+}  // namespace velmora
