@@ -274,7 +274,7 @@ TEST_F(CalcProgram, ImpossibleElementsStopWithAMessage) {
         {"simple model, no mean motion", "classic", "STOPPED", impact},
         {"SGP4, below the surface", "sgp4", "LOW", impact},
         {"SGP4, no mean motion", "sgp4", "STOPPED",
-         "SGP4で計算できません(平均運動が0以下)。対象衛星(2)の軌道要素が不正です。\n"},
+         "SGP4で計算できません(平均運動が0以下)。衛星「STOPPED」の軌道要素が不正です。\n"},
     };
     // The first update already fails, so every output form has nothing to
     // write; an empty table on standard output is still a written output.
