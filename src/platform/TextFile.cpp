@@ -1,16 +1,12 @@
 #include "platform/TextFile.h"
 
-#include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <random>
 
 namespace velmora {
 
@@ -155,9 +151,13 @@ TextWriter::~TextWriter() {
 }
 
 void TextWriter::put(const std::string& utf8Line) {
-    if (file_ == nullptr) throw FileError(errnum::PathFileAccess);
     std::string bytes = utf8ToCp932(utf8Line);
     bytes += "\r\n";
+    if (replacement_ != nullptr) {
+        replacement_->write(bytes);
+        return;
+    }
+    if (file_ == nullptr) throw FileError(errnum::PathFileAccess);
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
         throw FileError(errorNumberFromErrno(errno));
     }
@@ -181,61 +181,6 @@ void TextWriter::close() {
     int rc = std::fclose(file_);
     file_ = nullptr;
     if (rc != 0) throw FileError(errorNumberFromErrno(errno));
-}
-
-void TextWriter::flushToDisk() {
-    if (file_ == nullptr) throw FileError(errnum::PathFileAccess);
-    if (std::fflush(file_) != 0 || ::fsync(::fileno(file_)) != 0) {
-        throw FileError(errorNumberFromErrno(errno));
-    }
-}
-
-namespace {
-
-// Creates a new, empty file with a name of its own beside `path` and returns
-// its name and descriptor. Beside, so that the rename stays on one file system.
-std::pair<std::string, int> createTemporaryBeside(const std::string& path) {
-    const std::filesystem::path target(path);
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-        const std::filesystem::path name = "." + target.filename().string() + "." + suffix + ".tmp";
-        const std::string temporary = (target.parent_path() / name).string();
-        // 0666 less the umask: the file ends up with the rights of any new file.
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return {temporary, fd};
-        if (errno != EEXIST) throw FileError(errorNumberFromErrno(errno));
-    }
-    throw FileError(errnum::PathFileAccess);
-}
-
-}  // namespace
-
-ReplacingTextFile::ReplacingTextFile(const std::string& path) : path_(path) {
-    auto [temporary, fd] = createTemporaryBeside(path);
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (file == nullptr) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        throw FileError(errorNumberFromErrno(err));
-    }
-    temporary_ = temporary;
-    writer_.reset(new TextWriter(file));
-}
-
-ReplacingTextFile::~ReplacingTextFile() {
-    if (committed_) return;
-    writer_.reset();
-    ::unlink(temporary_.c_str());
-}
-
-void ReplacingTextFile::commit() {
-    writer_->flushToDisk();
-    writer_->close();
-    if (std::rename(temporary_.c_str(), path_.c_str()) != 0) throw FileError(errorNumberFromErrno(errno));
-    committed_ = true;
 }
 
 void replaceTextFile(const std::string& path, const std::function<void(TextWriter&)>& writeLines) {

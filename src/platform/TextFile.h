@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AtomicReplace.h"
 #include "platform/FileError.h"
 
 namespace velmora {
@@ -66,33 +67,29 @@ public:
 
 private:
     friend class ReplacingTextFile;
-    explicit TextWriter(std::FILE* file) : file_(file) {}
-    // Everything written so far reaches the disk; throws FileError.
-    void flushToDisk();
+    explicit TextWriter(AtomicReplace& replacement) : replacement_(&replacement) {}
     void put(const std::string& utf8Line);
     std::FILE* file_ = nullptr;
+    AtomicReplace* replacement_ = nullptr;  // instead of file_: the lines go to a replacement
 };
 
-// A text file written as a whole or not at all: lines go into a new
-// temporary file in the folder of `path`, and commit() puts it in the place
-// of `path` (replacing a file of that name). Until then, and when anything
-// fails or commit() is never reached, `path` stays as it was and the
+// A text file written as a whole or not at all (AtomicReplace): lines go into
+// a new temporary file in the folder of `path`, and commit() puts it in the
+// place of `path` (replacing a file of that name). Until then, and when
+// anything fails or commit() is never reached, `path` stays as it was and the
 // temporary file is removed. Failures throw FileError.
 class ReplacingTextFile {
 public:
-    explicit ReplacingTextFile(const std::string& path);
-    ~ReplacingTextFile();
+    explicit ReplacingTextFile(const std::string& path) : replacement_(path), writer_(replacement_) {}
     ReplacingTextFile(const ReplacingTextFile&) = delete;
     ReplacingTextFile& operator=(const ReplacingTextFile&) = delete;
 
-    TextWriter& writer() { return *writer_; }
-    void commit();
+    TextWriter& writer() { return writer_; }
+    void commit() { replacement_.commit(); }
 
 private:
-    std::string path_;
-    std::string temporary_;
-    std::unique_ptr<TextWriter> writer_;
-    bool committed_ = false;
+    AtomicReplace replacement_;
+    TextWriter writer_;
 };
 
 // Writes the file `path` as a whole or not at all (ReplacingTextFile):

@@ -6,14 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "AtomicFile.h"
 #include "DownloadCache.h"
 #include "ElementCheck.h"
 #include "ElementTextFixture.h"
@@ -21,8 +18,10 @@
 #include "OmmCsv.h"
 #include "PresetRefresh.h"
 #include "Sources.h"
+#include "WriteProblem.h"
 #include "app/ProgramState.h"
 #include "catalog/CatalogLoader.h"
+#include "platform/AtomicReplace.h"
 #include "platform/TextFile.h"
 
 namespace velmora::download {
@@ -453,34 +452,23 @@ TEST(CacheEntryText, RoundTripsAndRefusesDamage) {
     }
 }
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-TEST(AtomicReplace, KeepsBackupsAndPutsEverythingBackOnFailure) {
+// The tools' wording of a refused replacement names the file, the step and
+// the system's reason.
+TEST(WriteProblem, NamesTheFileTheStepAndTheReason) {
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("velmora-atomic-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "a.txt", std::ios::binary) << "old a";
-    std::ofstream(folder / "b.txt", std::ios::binary) << "old b";
-    std::string problem;
-    ASSERT_TRUE(replaceFilesKeepingBackups({{folder / "a.txt", "new a"}, {folder / "b.txt", "new b"}}, problem))
-        << problem;
-    EXPECT_EQ(readFile(folder / "a.txt"), "new a");
-    EXPECT_EQ(readFile(folder / "b.txt"), "new b");
-    EXPECT_EQ(readFile(folder / "a.txt.bak"), "old a");
-    EXPECT_EQ(readFile(folder / "b.txt.bak"), "old b");
-
-    // The second file cannot be replaced (a folder stands in its place): the
-    // first goes back to what it was.
-    std::filesystem::create_directories(folder / "c.txt");
-    std::ofstream(folder / "c.txt" / "inside", std::ios::binary) << "x";
-    EXPECT_FALSE(replaceFilesKeepingBackups({{folder / "a.txt", "newer a"}, {folder / "c.txt", "c"}}, problem));
-    EXPECT_FALSE(problem.empty());
-    EXPECT_EQ(readFile(folder / "a.txt"), "new a");
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        EXPECT_NE(entry.path().filename().string().front(), '.') << "temporary file left: " << entry.path();
+        std::filesystem::temp_directory_path() / ("velmora-writeproblem-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "c.txt" / "inside");
+    try {
+        replaceFile(folder / "c.txt", "c");
+        ADD_FAILURE() << "a folder was replaced";
+    } catch (const FileError& e) {
+        EXPECT_EQ(writeProblem(e), "c.txt: cannot replace: Is a directory");
+    }
+    try {
+        replaceFile(folder / "missing" / "d.txt", "d");
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(writeProblem(e), "d.txt: cannot create a temporary file: No such file or directory");
     }
     std::filesystem::remove_all(folder);
 }

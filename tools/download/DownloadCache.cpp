@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <system_error>
 
-#include "AtomicFile.h"
 #include "ByteText.h"
+#include "platform/AtomicReplace.h"
 
 namespace velmora::download {
 
@@ -51,9 +51,12 @@ std::optional<std::pair<CacheEntry, std::string>> keptCopy(const CacheFiles& fil
 void keep(const CacheFiles& files, const CacheEntry& entry, const std::string* body) {
     std::error_code ec;
     fs::create_directories(files.entry.parent_path(), ec);
-    std::string problem;
-    if (body != nullptr && !writeFileAtomically(files.body, *body, problem)) return;
-    writeFileAtomically(files.entry, cacheEntryText(entry), problem);
+    try {
+        if (body != nullptr) replaceFile(files.body, *body, {.keepMode = true});
+        replaceFile(files.entry, cacheEntryText(entry), {.keepMode = true});
+    } catch (const FileError&) {
+        // The next run fetches it again.
+    }
 }
 
 CachedDownload checked(CachedDownload download, const BodyCheck& check) {

@@ -4,12 +4,13 @@
 #include <memory>
 #include <unordered_set>
 
-#include "AtomicFile.h"
 #include "ByteText.h"
 #include "OmmCsv.h"
 #include "PresetRefresh.h"
+#include "WriteProblem.h"
 #include "app/ProgramState.h"
 #include "catalog/CatalogLoader.h"
+#include "platform/AtomicReplace.h"
 
 namespace velmora::download {
 
@@ -131,9 +132,10 @@ RefreshReport refreshElementFiles(const DownloadSetting& given, const RefreshHoo
 
     if (isCancelled(hooks)) return failed(std::move(report), RefreshFailure::Cancelled, "cancelled");
     announce(hooks, RefreshStep::Writing);
-    std::string problem;
-    if (!replaceFilesKeepingBackups(files, problem)) {
-        return failed(std::move(report), RefreshFailure::Writing, problem);
+    try {
+        replaceFilesKeepingBackups(files);
+    } catch (const FileError& e) {
+        return failed(std::move(report), RefreshFailure::Writing, writeProblem(e));
     }
     report.written = static_cast<int>(listed);
     return report;

@@ -14,10 +14,11 @@
 #include <system_error>
 #include <vector>
 
-#include "AtomicFile.h"
 #include "ElementDownload.h"
 #include "Manifest.h"
 #include "ToolLog.h"
+#include "WriteProblem.h"
+#include "platform/AtomicReplace.h"
 
 namespace velmora::download {
 namespace {
@@ -70,7 +71,13 @@ bool writeManifest(const std::filesystem::path& folder, const ToolLog& log, std:
         }
     }
 
-    return writeFileAtomically(folder / kManifestFileName, manifestBytes(*newest, version), problem);
+    try {
+        replaceFile(folder / kManifestFileName, manifestBytes(*newest, version), {.keepMode = true});
+    } catch (const FileError& e) {
+        problem = writeProblem(e);
+        return false;
+    }
+    return true;
 }
 
 int run(int argc, char* argv[]) {
