@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "FuzzFiles.h"
-#include "app/ManifestCheck.h"
+#include "app/ManifestNotices.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace velmora;

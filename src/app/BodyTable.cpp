@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/FileError.h"
 #include "platform/Numbers.h"
@@ -17,25 +18,34 @@ using TableB = decltype(ProgramState::BodyTableB);
 constexpr const char* kMessageHead = "地球の形状ファイル planets2.csv を読み込めません。";
 constexpr const char* kMessageTail = "\r\n地球の図形は描かれません。";
 
-// Thrown inside the reader when the content is not a usable mesh.
-struct MeshFormatError {
-    std::string reason;
+// Thrown inside the reader when the content is not a usable mesh; the
+// reader returns its failure.
+class MeshFormatError : public std::runtime_error {
+public:
+    explicit MeshFormatError(MeshFailure failure)
+        : std::runtime_error("unusable mesh"), failure_(failure) {}
+    const MeshFailure& failure() const { return failure_; }
+
+private:
+    MeshFailure failure_;
 };
+
+const char* countName(MeshCount count) { return count == MeshCount::Vertices ? "頂点数" : "面数"; }
 
 double readValue(TextReader& reader) {
     // An ended file throws FileError(62); the caller words it as a short file.
     double value = readNumber(reader.readField());
-    if (!std::isfinite(value)) throw MeshFormatError{"数値が範囲外です。"};
+    if (!std::isfinite(value)) throw MeshFormatError({.kind = MeshFailureKind::ValueOutOfRange});
     return value;
 }
 
 // A record count: a number that rounds to a whole count in 0..700.
-int16_t readCount(TextReader& reader, const char* what) {
+int16_t readCount(TextReader& reader, MeshCount count) {
     std::string text = reader.readField();
-    if (!isNumericText(text)) throw MeshFormatError{std::string(what) + "が数値ではありません。"};
+    if (!isNumericText(text)) throw MeshFormatError({.kind = MeshFailureKind::CountNotANumber, .count = count});
     double value = readNumber(text);
     if (!(value >= -0.5 && value <= kBodyCapacity + 0.5)) {
-        throw MeshFormatError{std::string(what) + "が0～700の範囲外です。"};
+        throw MeshFormatError({.kind = MeshFailureKind::CountOutOfRange, .count = count});
     }
     return roundToInt16(value);
 }
@@ -44,17 +54,36 @@ int16_t readCount(TextReader& reader, const char* what) {
 void checkFace(const TableB& b, int row, int vertexCount) {
     const double corners = b[1][static_cast<std::size_t>(row)];
     if (corners != 3 && corners != 4) {
-        throw MeshFormatError{"面" + std::to_string(row) + "の頂点数が3でも4でもありません。"};
+        throw MeshFormatError({.kind = MeshFailureKind::FaceCornerCount, .count = MeshCount::Faces, .face = row});
     }
     for (int c = 0; c < static_cast<int>(corners); ++c) {
         const double v = b[static_cast<std::size_t>(2 + c)][static_cast<std::size_t>(row)];
         if (v != std::floor(v) || v < 0 || v >= vertexCount) {
-            throw MeshFormatError{"面" + std::to_string(row) + "の頂点番号が範囲外です。"};
+            throw MeshFormatError({.kind = MeshFailureKind::FaceCornerOutOfRange, .count = MeshCount::Faces, .face = row});
         }
     }
 }
 
 }  // namespace
+
+std::string meshFailureMessage(const MeshFailure& failure) {
+    std::string reason;
+    switch (failure.kind) {
+        case MeshFailureKind::FileFailed:
+            return std::string(kMessageHead) + "(ｺｰﾄﾞ " + std::to_string(failure.fileErrorNumber) + ")" + kMessageTail;
+        case MeshFailureKind::ShortFile: reason = "ファイルが途中で終わっています。"; break;
+        case MeshFailureKind::CountNotANumber: reason = std::string(countName(failure.count)) + "が数値ではありません。"; break;
+        case MeshFailureKind::CountOutOfRange: reason = std::string(countName(failure.count)) + "が0～700の範囲外です。"; break;
+        case MeshFailureKind::ValueOutOfRange: reason = "数値が範囲外です。"; break;
+        case MeshFailureKind::FaceCornerCount:
+            reason = "面" + std::to_string(failure.face) + "の頂点数が3でも4でもありません。";
+            break;
+        case MeshFailureKind::FaceCornerOutOfRange:
+            reason = "面" + std::to_string(failure.face) + "の頂点番号が範囲外です。";
+            break;
+    }
+    return std::string(kMessageHead) + "\r\n" + reason + kMessageTail;
+}
 
 BodyTableRead readBodyTable(ProgramState& state, const std::string& path) {
     state.BodyCountA = 0;
@@ -67,14 +96,14 @@ BodyTableRead readBodyTable(ProgramState& state, const std::string& path) {
     try {
         TextReader reader(path);
         if (reader.onlyBlankLinesLeft()) return {};
-        countA = readCount(reader, "頂点数");
+        countA = readCount(reader, MeshCount::Vertices);
         (*a)[1][0] = countA;
         (*a)[2][0] = readValue(reader);
         (*a)[3][0] = readValue(reader);
         for (std::size_t row = 1; row <= static_cast<std::size_t>(countA); ++row) {
             for (std::size_t col = 1; col <= 3; ++col) (*a)[col][row] = readValue(reader);
         }
-        countB = readCount(reader, "面数");
+        countB = readCount(reader, MeshCount::Faces);
         (*b)[1][0] = countB;
         for (std::size_t col = 2; col <= 5; ++col) (*b)[col][0] = readValue(reader);
         for (int row = 1; row <= countB; ++row) {
@@ -84,12 +113,10 @@ BodyTableRead readBodyTable(ProgramState& state, const std::string& path) {
             checkFace(*b, row, countA);
         }
     } catch (const FileError& e) {
-        if (e.number() == errnum::InputPastEnd) {
-            return {std::string(kMessageHead) + "\r\nファイルが途中で終わっています。" + kMessageTail};
-        }
-        return {std::string(kMessageHead) + "(ｺｰﾄﾞ " + std::to_string(e.number()) + ")" + kMessageTail};
+        if (e.number() == errnum::InputPastEnd) return failed(MeshFailure{.kind = MeshFailureKind::ShortFile});
+        return failed(MeshFailure{.kind = MeshFailureKind::FileFailed, .fileErrorNumber = e.number()});
     } catch (const MeshFormatError& e) {
-        return {std::string(kMessageHead) + "\r\n" + e.reason + kMessageTail};
+        return failed(e.failure());
     }
     state.BodyTableA = *a;
     state.BodyTableB = *b;

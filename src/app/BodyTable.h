@@ -9,16 +9,35 @@
 #include <string>
 
 #include "app/ProgramState.h"
+#include "platform/Result.h"
 
 namespace velmora {
 
-// The outcome of reading the mesh: empty message when the mesh was read (an
-// empty file gives an empty mesh); otherwise the text to show the user, and
-// both counts are 0.
-struct BodyTableRead {
-    std::string message;
-    bool ok() const { return message.empty(); }
+enum class MeshFailureKind {
+    FileFailed,            // the file could not be read (fileErrorNumber)
+    ShortFile,             // the file ends inside a record
+    CountNotANumber,       // count
+    CountOutOfRange,       // count is outside 0..700
+    ValueOutOfRange,       // a coordinate too large for a double
+    FaceCornerCount,       // face has neither 3 nor 4 corners
+    FaceCornerOutOfRange,  // face names a vertex that does not exist
 };
+
+enum class MeshCount { Vertices, Faces };
+
+struct MeshFailure {
+    MeshFailureKind kind;
+    int fileErrorNumber = 0;
+    MeshCount count = MeshCount::Vertices;
+    int face = 0;
+};
+
+// The outcome of reading the mesh: ok when the mesh was read (an empty file
+// gives an empty mesh); otherwise what was wrong, and both counts are 0.
+using BodyTableRead = Result<void, MeshFailure>;
+
+// The text that tells the user the mesh cannot be used.
+std::string meshFailureMessage(const MeshFailure& failure);
 
 // Reads `path` into state.BodyTableA/B and sets BodyCountA/B.
 // Both counts stay 0 unless the whole mesh is valid: counts in 0..700, every

@@ -1,8 +1,6 @@
 #include "app/ManifestCheck.h"
 
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "app/Constants.h"
 #include "platform/FileError.h"
@@ -45,21 +43,21 @@ int32_t dateNumber(const std::vector<int16_t>& fields) {
 // The version notice and the date comparison, shared by a read manifest and
 // a missing one (whose texts are both empty).
 void compareWithManifest(int16_t mode, const Manifest& manifest, std::vector<int16_t>& localDate,
-                         int16_t& result, MessageService& messages) {
+                         ManifestCheck& check) {
     const std::string ownVersion = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
     if (!manifest.publishedVersion.empty() && manifest.publishedVersion != ownVersion) {
-        messages.information(QString::fromStdString("新しいﾊﾞｰｼﾞｮﾝ(" + manifest.publishedVersion + ")があります。"));
+        check.notices.push_back({.kind = ManifestNoticeKind::NewVersion, .version = manifest.publishedVersion});
     }
     if (mode != 1 && mode != 2) return;
     std::vector<int16_t> publishedDate(4, 0);
     bool usable = false;
     if (manifest.publishedDate.empty()) {
-        messages.information(QStringLiteral("軌道要素の更新日付が検索できません。"));
+        check.notices.push_back({.kind = ManifestNoticeKind::NoPublishedDate});
     } else {
         int16_t status = 1;
         DT_split(3, manifest.publishedDate, publishedDate, status);
         usable = status == 0;
-        if (!usable) messages.information(QStringLiteral("軌道要素の更新日付が不正です。"));
+        if (!usable) check.notices.push_back({.kind = ManifestNoticeKind::BadPublishedDate});
     }
     if (!usable) {
         for (int i = 1; i <= 3; ++i) {
@@ -67,14 +65,13 @@ void compareWithManifest(int16_t mode, const Manifest& manifest, std::vector<int
             localDate[static_cast<std::size_t>(i)] = 0;
         }
     }
-    if (dateNumber(localDate) < dateNumber(publishedDate)) result = verchkResult::NewerElements;
+    if (dateNumber(localDate) < dateNumber(publishedDate)) check.result = verchkResult::NewerElements;
 }
 
 }  // namespace
 
-void verchk(int16_t mode, std::string_view name, int16_t& result, MessageService& messages,
-            const std::filesystem::path& folder) {
-    result = verchkResult::NothingNewer;
+ManifestCheck checkManifest(int16_t mode, std::string_view name, const std::filesystem::path& folder) {
+    ManifestCheck check;
     std::vector<int16_t> localDate(7, 0);
     if (mode != 0) {
         std::filesystem::path localFile;
@@ -83,18 +80,18 @@ void verchk(int16_t mode, std::string_view name, int16_t& result, MessageService
         } else if (mode == 2) {
             localFile = folder / "TLE_comp.txt";
         } else {
-            messages.information(QStringLiteral("処理区分が不正です。"));
-            result = verchkResult::InvalidMode;
-            return;
+            check.notices.push_back({.kind = ManifestNoticeKind::InvalidMode});
+            check.result = verchkResult::InvalidMode;
+            return check;
         }
         // A missing local file has no date to compare: the same as an unreadable one.
         std::optional<std::string> modified = lastModifiedText(localFile.string());
         int16_t status = 1;
         if (modified) DT_split(6, *modified, localDate, status);
         if (status != 0) {
-            messages.information(QStringLiteral("ﾌｧｲﾙ更新日付が不正です。"));
-            result = verchkResult::BadLocalDate;
-            return;
+            check.notices.push_back({.kind = ManifestNoticeKind::BadLocalDate});
+            check.result = verchkResult::BadLocalDate;
+            return check;
         }
     }
 
@@ -105,17 +102,18 @@ void verchk(int16_t mode, std::string_view name, int16_t& result, MessageService
         manifest = readManifest(reader, mode, name);
     } catch (const FileError& e) {
         if (e.number() != errnum::FileNotFound && e.number() != errnum::PermissionDenied) {
-            messages.error(QString::fromStdString(errorOccurredMessage(e.number())));
-            result = verchkResult::ManifestError;
-            return;
+            check.notices.push_back({.kind = ManifestNoticeKind::ManifestError, .errorNumber = e.number()});
+            check.result = verchkResult::ManifestError;
+            return check;
         }
-        messages.information(QStringLiteral("ﾀﾞｳﾝﾛｰﾄﾞｻｲﾄへのｱｸｾｽができません。\r\nﾀﾞｳﾝﾛｰﾄﾞを中止します。"));
-        result = verchkResult::ManifestMissing;
-        compareWithManifest(mode, Manifest{}, localDate, result, messages);
-        return;
+        check.notices.push_back({.kind = ManifestNoticeKind::SiteUnreachable});
+        check.result = verchkResult::ManifestMissing;
+        compareWithManifest(mode, Manifest{}, localDate, check);
+        return check;
     }
     deleteFile(manifestPath.string());
-    compareWithManifest(mode, manifest, localDate, result, messages);
+    compareWithManifest(mode, manifest, localDate, check);
+    return check;
 }
 
 }  // namespace velmora

@@ -23,7 +23,7 @@ void runStartUp(Application& app) {
     setConstants(state);
 
     const BodyTableRead mesh = readBodyTable(state, "planets2.csv");
-    if (!mesh.ok()) services.messages.error(QString::fromStdString(mesh.message));
+    if (!mesh.ok()) services.messages.error(QString::fromStdString(meshFailureMessage(mesh.failure())));
 
     recordHomePositions(state, app.placedWindows());
     winpos(state, app.placedWindows(), app.frmTrace().chkMonSize->isChecked());

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "app/Application.h"
-#include "app/ManifestCheck.h"
+#include "app/ManifestNotices.h"
 #include "platform/FileError.h"
 #include "ui/FrmLogo.h"
 #include "ui/FrmTLE.h"

@@ -38,7 +38,7 @@ TEST(readBodyTable, ReadsMeshesWhateverTheLineBreaks) {
         dir.write("planets2.csv", c.content);
         ProgramState state;
         BodyTableRead read = readBodyTable(state, (dir / "planets2.csv").string());
-        EXPECT_TRUE(read.ok()) << c.name << ": " << read.message;
+        EXPECT_TRUE(read.ok()) << c.name << ": " << (read.ok() ? std::string() : meshFailureMessage(read.failure()));
         EXPECT_EQ(state.BodyCountA, c.countA) << c.name;
         EXPECT_EQ(state.BodyCountB, c.countB) << c.name;
     }
@@ -105,9 +105,10 @@ TEST(readBodyTable, RefusesAnUnusableMeshWithAMessage) {
         state.BodyCountA = 5;  // left over from an earlier mesh
         state.BodyCountB = 5;
         BodyTableRead read = readBodyTable(state, (dir / "planets2.csv").string());
-        EXPECT_FALSE(read.ok()) << c.name;
-        EXPECT_NE(read.message.find("planets2.csv"), std::string::npos) << c.name;
-        EXPECT_NE(read.message.find(c.reason), std::string::npos) << c.name << ": " << read.message;
+        ASSERT_FALSE(read.ok()) << c.name;
+        const std::string message = meshFailureMessage(read.failure());
+        EXPECT_NE(message.find("planets2.csv"), std::string::npos) << c.name;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << c.name << ": " << message;
         EXPECT_EQ(state.BodyCountA, 0) << c.name;
         EXPECT_EQ(state.BodyCountB, 0) << c.name;
     }
@@ -117,7 +118,9 @@ TEST(readBodyTable, MissingFileGivesAnEmptyMeshAndCode53) {
     TempFolder dir;
     ProgramState state;
     BodyTableRead read = readBodyTable(state, (dir / "planets2.csv").string());
-    EXPECT_NE(read.message.find("(ｺｰﾄﾞ 53)"), std::string::npos) << read.message;
+    ASSERT_FALSE(read.ok());
+    const std::string message = meshFailureMessage(read.failure());
+    EXPECT_NE(message.find("(ｺｰﾄﾞ 53)"), std::string::npos) << message;
     EXPECT_EQ(state.BodyCountA, 0);
     EXPECT_EQ(state.BodyCountB, 0);
 }

@@ -9,7 +9,7 @@
 
 #include "RecordedBoxes.h"
 #include "TempFolder.h"
-#include "app/ManifestCheck.h"
+#include "app/ManifestNotices.h"
 #include "platform/TextFile.h"
 
 namespace velmora {
@@ -107,6 +107,19 @@ TEST(verchk, MissingManifestGivesTwoMessagesAndResult8) {
     verchk(2, kName, result, sink, dir.path());
     EXPECT_EQ(result, 8);
     EXPECT_EQ(boxesOf(sink), (std::vector<Box>{kCannotReach, kDateNotFound}));
+}
+
+// Reading alone shows nothing: it gives the notices in order and the result,
+// and the manifest is gone once read.
+TEST(checkManifest, GivesTheNoticesInOrderWithTheResult) {
+    TempFolder dir;
+    dir.write("TLE_comp.txt", "x");
+    writeManifest(dir, {"\"人工衛星の軌道(velmora)\",9.9", "\"人工衛星の軌道要素(TLE)\",someday"});
+    const ManifestCheck check = checkManifest(2, kName, dir.path());
+    EXPECT_EQ(check.result, verchkResult::NothingNewer);
+    EXPECT_EQ(check.notices, (std::vector<ManifestNotice>{{.kind = ManifestNoticeKind::NewVersion, .version = "9.9"},
+                                                          {.kind = ManifestNoticeKind::BadPublishedDate}}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "dim.csv"));
 }
 
 TEST(verchk, MissingManifestInMode0GivesOneMessage) {
