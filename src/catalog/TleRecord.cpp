@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalog/Utf8Columns.h"
+#include "platform/JstClock.h"
 #include "platform/Numbers.h"
 #include "timecal/JulianDate.h"
 
@@ -39,7 +40,7 @@ int16_t epochYear(double epochDay, std::string_view twoDigitYear) {
 double epochJulianDate(int16_t year, double dayOfYear) {
     // 09:00 JST on 1 January is 00:00 UT, so the first term is the start of
     // the year in UT and day 1.0 adds nothing.
-    return GD2JD2(year, 1, 1, 9, 0, 0, 1) + dayOfYear - 1;
+    return GD2JD2(year, 1, 1, kJstOffsetHours, 0, 0, 1) + dayOfYear - 1;
 }
 
 double readImpliedDecimal(std::string_view field) {

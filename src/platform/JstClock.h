@@ -7,6 +7,9 @@
 
 namespace velmora {
 
+// Japan Standard Time is UT + 9 h: the one offset every conversion uses.
+inline constexpr int kJstOffsetHours = 9;
+
 struct CalendarFields {
     int year = 0;
     int month = 0;
@@ -18,6 +21,9 @@ struct CalendarFields {
 
 // The calendar fields of `when` in Japan Standard Time.
 CalendarFields jstFields(std::chrono::system_clock::time_point when);
+
+// The moment of calendar fields read as Japan Standard Time.
+std::chrono::system_clock::time_point jstInstant(const CalendarFields& fields);
 
 // Now, in Japan Standard Time.
 CalendarFields jstNow();

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
+
+#include "platform/JstClock.h"
 
 namespace velmora {
 
@@ -194,13 +196,10 @@ bool deleteFile(const std::string& path) { return std::remove(path.c_str()) == 0
 std::optional<std::string> lastModifiedText(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-    // The program's local time is Japan Standard Time whatever the machine's zone.
-    std::time_t jst = info.st_mtime + 9 * 3600;
-    std::tm fields {};
-    gmtime_r(&jst, &fields);
+    const CalendarFields t = jstFields(std::chrono::system_clock::from_time_t(info.st_mtime));
     char buffer[80];
-    std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d %02d:%02d:%02d", fields.tm_year + 1900,
-                  fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
+    std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
     return std::string(buffer);
 }
 

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "platform/JstClock.h"
 #include "platform/Numbers.h"
 
 namespace velmora {
 
 namespace {
-constexpr double kZoneShiftDays = 0.375;  // JST is UT + 9 h
+constexpr double kZoneShiftDays = kJstOffsetHours / 24.0;
 }
 
 // Meeus, Astronomical Algorithms, ch. 7, without the Julian-calendar switch.

@@ -25,6 +25,7 @@
 #include "orbit/AccurateModel.h"
 #include "orbit/UpdateCycle.h"
 #include "passes/SatellitePasses.h"
+#include "platform/JstClock.h"
 #include "platform/TextFile.h"
 #include "timecal/JulianDate.h"
 #include "tracking/TrackingSetup.h"
@@ -40,11 +41,9 @@ int usageError(const std::string& what) {
     return kBadArguments;
 }
 
-// The moment of JST calendar fields (JST is UT + 9 h).
+// The moment of JST calendar fields.
 std::chrono::system_clock::time_point instantOf(const LocalTime& t) {
-    using namespace std::chrono;
-    sys_days date{year{t[0]} / month{static_cast<unsigned>(t[1])} / day{static_cast<unsigned>(t[2])}};
-    return date + hours{t[3] - 9} + minutes{t[4]} + seconds{t[5]};
+    return jstInstant({t[0], t[1], t[2], t[3], t[4], t[5]});
 }
 
 bool sameTrimmed(const std::string& catalogNumber, const std::string& key) {
