@@ -3,6 +3,9 @@
 //
 // Reading accepts lines ending in CR LF, LF or CR; writing ends every line in
 // CR LF. Every failure throws FileError with the program's error number.
+//
+// By concern: CodePage.cpp, TextReader.cpp, TextWriter.cpp,
+// ReplacingTextFile.cpp (through AtomicReplace) and FileEntries.cpp.
 #pragma once
 
 #include <cstdio>
