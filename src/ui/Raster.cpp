@@ -1,0 +1,299 @@
+#include "ui/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::raster {
+
+namespace {
+
+// Direct pixel access to a 32-bit image (RGB32 or premultiplied ARGB32; an
+// opaque colour has the same bits in both).
+class PixelWriter {
+public:
+    explicit PixelWriter(QImage& image)
+        : bits_(reinterpret_cast<QRgb*>(image.bits())),
+          stride_(image.bytesPerLine() / 4),
+          width_(image.width()),
+          height_(image.height()) {}
+
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    void put(int x, int y, QRgb rgb) {
+        if (contains(x, y)) {
+            bits_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = rgb;
+        }
+    }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    QRgb* bits_;
+    std::ptrdiff_t stride_;
+    int width_;
+    int height_;
+};
+
+// Clips the segment to the pixel-centre box [-1, w] x [-1, h] (Liang-Barsky);
+// false when nothing of it lies inside.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, int w, int h) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 + 1.0, w - x1, y1 + 1.0, h - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    const double sx = x1;
+    const double sy = y1;
+    x1 = sx + t0 * dx;
+    y1 = sy + t0 * dy;
+    x2 = sx + t1 * dx;
+    y2 = sy + t1 * dy;
+    return true;
+}
+
+// Bresenham line including both ends; a dotted line shows two pixels of
+// every four.
+void segment(PixelWriter& out, double x1, double y1, double x2, double y2, QRgb rgb,
+                 bool dotted) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
+        return;
+    }
+    x1 = clampCoordinate(x1);
+    y1 = clampCoordinate(y1);
+    x2 = clampCoordinate(x2);
+    y2 = clampCoordinate(y2);
+    if (!clipSegment(x1, y1, x2, y2, out.width(), out.height())) {
+        return;
+    }
+    int x = toPixel(x1);
+    int y = toPixel(y1);
+    const int xEnd = toPixel(x2);
+    const int yEnd = toPixel(y2);
+    const int dx = std::abs(xEnd - x);
+    const int dy = -std::abs(yEnd - y);
+    const int sx = x < xEnd ? 1 : -1;
+    const int sy = y < yEnd ? 1 : -1;
+    int err = dx + dy;
+    for (int step = 0;; ++step) {
+        if (!dotted || step % 4 < 2) {
+            out.put(x, y, rgb);
+        }
+        if (x == xEnd && y == yEnd) {
+            break;
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+// Whether local pixel (i, j) of a w x h box lies in the shape.
+bool insideShape(RasterShape shape, int i, int j, int w, int h) {
+    if (i < 0 || j < 0 || i >= w || j >= h) {
+        return false;
+    }
+    switch (shape) {
+    case RasterShape::Rectangle:
+        return true;
+    case RasterShape::Ellipse: {
+        const double nx = (i + 0.5 - w / 2.0) / (w / 2.0);
+        const double ny = (j + 0.5 - h / 2.0) / (h / 2.0);
+        return nx * nx + ny * ny <= 1.0;
+    }
+    case RasterShape::RoundedRectangle: {
+        const int r = (std::min(w, h) + 2) / 3;  // corner radius
+        const int ci = i < r ? r - i : (i >= w - r ? i - (w - r) + 1 : 0);
+        const int cj = j < r ? r - j : (j >= h - r ? j - (h - r) + 1 : 0);
+        if (ci == 0 || cj == 0) {
+            return true;
+        }
+        const double di = ci - 0.5;
+        const double dj = cj - 0.5;
+        return di * di + dj * dj <= static_cast<double>(r) * r;
+    }
+    }
+    return false;
+}
+
+}  // namespace
+
+void drawShape(QImage& image, const ShapeBox& m) {
+    PixelWriter out(image);
+    const int left = toPixel(m.left);
+    const int top = toPixel(m.top);
+    const int w = toPixel(m.width);
+    const int h = toPixel(m.height);
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    const int bw = m.borderWidth;
+    const QRgb border = m.border;
+    const QRgb fill = m.fill;
+    const int iFrom = std::max(0, -left);
+    const int iTo = std::min(w, out.width() - left);
+    const int jFrom = std::max(0, -top);
+    const int jTo = std::min(h, out.height() - top);
+    const auto interior = [&](int i, int j) {
+        return bw <= 0 || insideShape(m.shape, i - bw, j - bw, w - 2 * bw, h - 2 * bw);
+    };
+    if (!m.filled) {
+        // Every shape is convex, so a row's interior is one run: walk in
+        // from both ends to it and leave it alone (a large ring, such as a
+        // horizon, then costs its outline rather than its area).
+        for (int j = jFrom; j < jTo; ++j) {
+            int i = iFrom;
+            for (; i < iTo; ++i) {
+                if (!insideShape(m.shape, i, j, w, h)) continue;
+                if (interior(i, j)) break;
+                out.put(left + i, top + j, border);
+            }
+            for (int k = iTo - 1; k > i; --k) {
+                if (!insideShape(m.shape, k, j, w, h)) continue;
+                if (interior(k, j)) break;
+                out.put(left + k, top + j, border);
+            }
+        }
+        return;
+    }
+    for (int j = jFrom; j < jTo; ++j) {
+        for (int i = iFrom; i < iTo; ++i) {
+            if (!insideShape(m.shape, i, j, w, h)) {
+                continue;
+            }
+            out.put(left + i, top + j, interior(i, j) ? fill : border);
+        }
+    }
+}
+
+double clampCoordinate(double v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
+
+int toPixel(double v) { return static_cast<int>(std::nearbyint(clampCoordinate(v))); }
+
+QRgb opaque(const QColor& color) { return color.rgb() | 0xFF000000u; }
+
+void putPixel(QImage& image, double x, double y, QRgb rgb) {
+    PixelWriter out(image);
+    out.put(toPixel(x), toPixel(y), rgb);
+}
+
+void drawSegment(QImage& image, double x1, double y1, double x2, double y2, QRgb rgb, bool dotted) {
+    PixelWriter out(image);
+    segment(out, x1, y1, x2, y2, rgb, dotted);
+}
+
+bool fillTriangle(QImage& image, double x1, double y1, double x2, double y2, double x3, double y3, QRgb rgb) {
+    x1 = clampCoordinate(x1);
+    y1 = clampCoordinate(y1);
+    x2 = clampCoordinate(x2);
+    y2 = clampCoordinate(y2);
+    x3 = clampCoordinate(x3);
+    y3 = clampCoordinate(y3);
+    const double area = (x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1);
+    if (area == 0.0) {
+        return false;
+    }
+    // Edge functions taken with the triangle's own turning sense, so that
+    // inside is >= 0 for all three whichever way the corners run.
+    const double sense = area > 0.0 ? 1.0 : -1.0;
+    const double xs[3] = {x1, x2, x3};
+    const double ys[3] = {y1, y2, y3};
+    auto edge = [&](int i, double px, double py) {
+        const int j = (i + 1) % 3;
+        return sense * ((xs[j] - xs[i]) * (py - ys[i]) - (ys[j] - ys[i]) * (px - xs[i]));
+    };
+    auto inside = [&](int px, int py) {
+        return edge(0, px, py) >= 0.0 && edge(1, px, py) >= 0.0 && edge(2, px, py) >= 0.0;
+    };
+    PixelWriter out(image);
+    const int xFrom = std::max(0, static_cast<int>(std::ceil(std::min({x1, x2, x3}))));
+    const int xTo = std::min(out.width() - 1, static_cast<int>(std::floor(std::max({x1, x2, x3}))));
+    const int yFrom = std::max(0, static_cast<int>(std::ceil(std::min({y1, y2, y3}))));
+    const int yTo = std::min(out.height() - 1, static_cast<int>(std::floor(std::max({y1, y2, y3}))));
+    // Along a row each edge function is linear in x: where it is zero,
+    // x = a + b y, bounds the span from the left (rising edge function) or
+    // from the right. The span found that way is then settled pixel by pixel
+    // with the exact test, so rounding can neither add nor drop a pixel.
+    struct Bound {
+        double a = 0, b = 0;
+        int side = 0;  // +1 bounds from the left, -1 from the right, 0 a row edge
+    } bounds[3];
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        const double slope = -sense * (ys[j] - ys[i]);  // d edge / d x
+        if (slope == 0.0) continue;
+        const double dxdy = sense * (xs[j] - xs[i]);    // d edge / d y
+        bounds[i] = {xs[i] + dxdy * ys[i] / slope, -dxdy / slope, slope > 0.0 ? 1 : -1};
+    }
+    for (int py = yFrom; py <= yTo; ++py) {
+        double lo = xFrom;
+        double hi = xTo;
+        for (int i = 0; i < 3; ++i) {
+            const double x = bounds[i].a + bounds[i].b * py;
+            if (bounds[i].side > 0) {
+                lo = std::max(lo, x);
+            } else if (bounds[i].side < 0) {
+                hi = std::min(hi, x);
+            }
+        }
+        int left = std::max(xFrom, static_cast<int>(std::ceil(std::min(lo, hi + 1.0))) - 1);
+        int right = std::min(xTo, static_cast<int>(std::floor(hi)) + 1);
+        while (left <= right && !inside(left, py)) ++left;
+        while (right >= left && !inside(right, py)) --right;
+        for (int px = left; px <= right; ++px) out.put(px, py, rgb);
+    }
+    return true;
+}
+
+void drawCircle(QImage& image, double x, double y, double radius, QRgb outline, QRgb fill) {
+    x = clampCoordinate(x);
+    y = clampCoordinate(y);
+    radius = std::min(radius, kCoordinateLimit);
+    // A pixel belongs to the circle when its centre lies within r + 1/4 px
+    // or so (r^2 + r/2), which gives round dots at radius 1 and 2.
+    const double limit = radius * radius + radius / 2.0;
+    auto inside = [&](int px, int py) {
+        const double dx = px - x;
+        const double dy = py - y;
+        return dx * dx + dy * dy <= limit;
+    };
+    PixelWriter out(image);
+    const int xFrom = std::max(0, static_cast<int>(std::floor(x - radius - 1.0)));
+    const int xTo = std::min(out.width() - 1, static_cast<int>(std::ceil(x + radius + 1.0)));
+    const int yFrom = std::max(0, static_cast<int>(std::floor(y - radius - 1.0)));
+    const int yTo = std::min(out.height() - 1, static_cast<int>(std::ceil(y + radius + 1.0)));
+    for (int py = yFrom; py <= yTo; ++py) {
+        for (int px = xFrom; px <= xTo; ++px) {
+            if (!inside(px, py)) {
+                continue;
+            }
+            const bool edge = !inside(px - 1, py) || !inside(px + 1, py) ||
+                              !inside(px, py - 1) || !inside(px, py + 1);
+            out.put(px, py, edge ? outline : fill);
+        }
+    }
+}
+
+}  // namespace velmora::raster
