@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/SatelliteSearch.h"
 #include "passes/TonightSearch.h"
@@ -19,7 +18,6 @@ namespace {
 const ProgramState* completeCatalog() {
     static const std::unique_ptr<ProgramState> state = [] {
         auto loaded = std::make_unique<ProgramState>();
-        setConstants(*loaded);
         if (!loadCatalogFile(*loaded, VELMORA_COMPLETE_TLE).ok) loaded.reset();
         return loaded;
     }();

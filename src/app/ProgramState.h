@@ -118,17 +118,6 @@ struct ProgramState {
     int16_t SimStep = 0;             // simulated minutes per tick, 1..30
     int16_t SavedIntervalIndex = 0;  // interval option at simulation start
 
-    // --- Constants (set once by start-up, in this order) ---------------------
-    double PI = 0;
-    double EarthRadius = 0;       // km
-    double GravParam = 0;         // km^3/day^2
-    double SiderealDaySec = 0;    // s
-    double SolarDaySec = 0;       // s
-    double RotationPhase0 = 0;    // revolutions at EquinoxJD
-    double EquinoxJD = 0;         // March equinox 2014
-    double Obliquity = 0;         // deg
-    double AstronomicalUnit = 0;  // km
-
     // --- Earth's orbit (set at every tracking start) -------------------------
     double EarthOrbitEpochJD = 0;
     double EarthOrbitInclination = 0;     // deg

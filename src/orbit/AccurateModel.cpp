@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "orbit/ApparentSun.h"
+#include "orbit/Constants.h"
 #include "orbit/Kepler.h"
 #include "orbit/Osculating.h"
 #include "orbit/Sidereal.h"
@@ -48,7 +49,7 @@ std::optional<SlotFailure> propagateSlotSgp4(ProgramState& state, int k) {
     const double a = o.semiMajorAxis;
     const double e = o.eccentricity;
     s.meanMotionNow = o.meanMotion;
-    s.period = state.SolarDaySec / s.meanMotionNow;
+    s.period = kSolarDaySec / s.meanMotionNow;
     s.meanAnomalyNow = o.meanAnomaly;
     s.eccentricAnomaly = o.eccentricAnomaly;
     s.semiMajorAxis = a;
@@ -62,7 +63,7 @@ std::optional<SlotFailure> propagateSlotSgp4(ProgramState& state, int k) {
     s.flightPathAngle = o.flightPathAngle;
 
     const EarthFixedState fixed = temeToEarthFixed(teme.position, teme.velocity, state.NowJD);
-    storePosition(state, positionFromEarthFixed(state, programAxes(fixed.position)), s);
+    storePosition(positionFromEarthFixed(state, programAxes(fixed.position)), s);
 
     if (s.altitude < 0 || !(e < 1) || !derivedStateIsFinite(s)) {
         return SlotFailure{k, impactMessage(k)};

@@ -35,7 +35,7 @@ OrbitPosition positionFromEarthFixed(const ProgramState& state, const Vec3& eart
 
 // Writes a position into the slot's view3d, pos, radius, altitude, latitude
 // and longitude fields.
-void storePosition(const ProgramState& state, const OrbitPosition& p, TrackedBody& slot);
+void storePosition(const OrbitPosition& p, TrackedBody& slot);
 
 // A slot whose result cannot stand: below the Earth's surface, or elements
 // that give no orbit (eccentricity outside 0..<1, a mean motion that has

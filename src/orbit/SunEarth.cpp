@@ -1,6 +1,7 @@
 #include "orbit/SunEarth.h"
 
 #include "orbit/AccurateModel.h"
+#include "orbit/Constants.h"
 #include "orbit/Geographic.h"
 #include "orbit/Kepler.h"
 #include "orbit/Turns.h"
@@ -35,7 +36,7 @@ SunGeometry earthAndSun(ProgramState& state) {
     state.EquinoxLongitude = equinoxLongitudeOf(state.EarthRotationAngle);
 
     double turns = state.EarthOrbitMeanAnomaly0 / 360 +
-                   (state.NowJD - state.EquinoxJD) / state.EarthOrbitPeriod;
+                   (state.NowJD - kEquinoxJD) / state.EarthOrbitPeriod;
     double M = frac(turns) * 360;
     double E = M2E_set(M, state.EarthOrbitEccentricity);
 
@@ -45,7 +46,7 @@ SunGeometry earthAndSun(ProgramState& state) {
                           state.EarthOrbitRaan, state.EarthOrbitArgPerihelion);
     if (sun.earth.r != 0) sun.sunUnit = (-1 / sun.earth.r) * sun.earth.position;
 
-    Vec3 subsolar = state.EarthRadius * sun.sunUnit;
+    Vec3 subsolar = kEarthRadius * sun.sunUnit;
     GeoPoint p = PositSet(state, subsolar);
     state.SubsolarLat = p.lat;
     state.SubsolarLon = -p.lon;
@@ -58,7 +59,7 @@ void setLandmarkDaylight(ProgramState& state) {
     Vec3 w = unitOrZero({state.SunDirection[1], state.SunDirection[2], state.SunDirection[3]});
     double zenith = Acos(dot(u, w)) * kRadToDeg;
     // The horizon for a Sun at 150 million km, about 89.99756 deg.
-    double limit = Acos(state.EarthRadius / kSunDistanceKm) * kRadToDeg;
+    double limit = Acos(kEarthRadius / kSunDistanceKm) * kRadToDeg;
     state.LandmarkDaylight = limit >= zenith ? 1 : 0;
 }
 

@@ -1,5 +1,7 @@
 #include "view3d/ViewProjection.h"
 
+#include "orbit/Constants.h"
+
 #include <cmath>
 
 namespace velmora {
@@ -16,8 +18,8 @@ ViewProjection meshProjection(const ViewProjection& kmProjection, double earthRa
     return {kmProjection.centre, kmProjection.scale * earthRadiusKm / kMeshUnitsPerRadius};
 }
 
-bool hiddenBehindGlobe(const ProgramState& state, const Vec3& view3d) {
-    return state.EarthRadius > std::sqrt(view3d.x * view3d.x + view3d.y * view3d.y) && view3d.z < 0;
+bool hiddenBehindGlobe(const Vec3& view3d) {
+    return kEarthRadius > std::sqrt(view3d.x * view3d.x + view3d.y * view3d.y) && view3d.z < 0;
 }
 
 }  // namespace velmora

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/Constants.h"
 #include "catalog/LoadDefaults.h"
 
 namespace velmora {
@@ -12,7 +11,6 @@ namespace {
 // centre to the edge of the 3D and zoom views.
 TEST(LoadDefaults, GeometryAndRunDefaults) {
     ProgramState state;
-    setConstants(state);
     state.TiltAngle = -60;
     state.SunShading = 1;
     finishCatalogLoad(state);

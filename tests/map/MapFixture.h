@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-#include "app/Constants.h"
 #include "app/ProgramState.h"
 #include "catalog/LoadDefaults.h"
 #include "map/MapMarkers.h"
@@ -20,7 +19,6 @@ namespace velmora::testing {
 
 inline ProgramState loadedState() {
     ProgramState state;
-    setConstants(state);
     finishCatalogLoad(state);
     return state;
 }

@@ -15,7 +15,6 @@
 #include "CalcOptions.h"
 #include "JsonReport.h"
 #include "PassReport.h"
-#include "app/Constants.h"
 #include "catalog/CatalogListText.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/CatalogMessages.h"
@@ -147,7 +146,6 @@ int listPasses(const ProgramState& state, const std::vector<int>& entries, const
 
 int run(const CalcOptions& o) {
     auto state = std::make_unique<ProgramState>();
-    setConstants(*state);
     CatalogLoadResult loaded = loadCatalogFile(*state, o.tleFile);
     if (!loaded.ok) {
         std::cerr << loaded.message << '\n';
