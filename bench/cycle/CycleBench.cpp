@@ -18,7 +18,7 @@
 #include "WindowlessPictures.h"
 #include "app/BodyTable.h"
 #include "catalog/CatalogLoader.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "map/MapMarkers.h"
 #include "map/MapPicture.h"
 #include "tracking/TrackingSetup.h"

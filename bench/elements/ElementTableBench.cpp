@@ -13,7 +13,7 @@
 #include <iostream>
 
 #include "catalog/CatalogLoader.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "elements/ElementTableCommands.h"
 #include "orbit/UpdateCycle.h"
 #include "tracking/TrackingSetup.h"

@@ -15,9 +15,9 @@
 namespace velmora {
 namespace {
 
-const ProgramState* completeCatalog() {
-    static const std::unique_ptr<ProgramState> state = [] {
-        auto loaded = std::make_unique<ProgramState>();
+const ElementCatalog* completeCatalog() {
+    static const std::unique_ptr<ElementCatalog> state = [] {
+        auto loaded = std::make_unique<ElementCatalog>();
         if (!loadCatalogFile(*loaded, VELMORA_COMPLETE_TLE).ok) loaded.reset();
         return loaded;
     }();
@@ -25,7 +25,7 @@ const ProgramState* completeCatalog() {
 }
 
 void tonight(benchmark::State& run, const TonightOptions& options) {
-    const ProgramState* state = completeCatalog();
+    const ElementCatalog* state = completeCatalog();
     if (!state) {
         run.SkipWithError("complete element file not loaded");
         return;

@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-Vec3 earthAndSunAccurate(ProgramState& state) {
+Vec3 earthAndSunAccurate(OrbitState& state) {
     state.EarthRotationAngle = greenwichMeanSidereal(state.NowJD) * kRadToDeg;
     state.EquinoxLongitude = equinoxLongitudeOf(state.EarthRotationAngle);
     const GeoPoint below = subsolarPoint(state.NowJD);
@@ -38,7 +38,7 @@ std::string sgp4FailureMessage(int slot, const std::string& name, Sgp4Error erro
            "」の軌道要素が不正です。";
 }
 
-std::optional<SlotFailure> propagateSlotSgp4(ProgramState& state, int k) {
+std::optional<SlotFailure> propagateSlotSgp4(OrbitState& state, int k) {
     TrackedBody& s = state.TrackSlot[k];
     const Sgp4Init init = Sgp4::create(sgp4ElementsOf(s));
     if (!init.propagator) return SlotFailure{k, sgp4FailureMessage(k, s.name, init.error)};

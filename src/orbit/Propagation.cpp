@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-OrbitPosition OrbitSet(const ProgramState& state, double e, double a, double b, double E,
+OrbitPosition OrbitSet(const OrbitState& state, double e, double a, double b, double E,
                        double i, double raanNow, double argPerigeeNow) {
     double Er = E * kDegToRad;
     // Perifocal: z toward perigee, x ninety degrees ahead along the motion.
@@ -20,7 +20,7 @@ OrbitPosition OrbitSet(const ProgramState& state, double e, double a, double b, 
     return positionFromEarthFixed(state, turnAboutY(v, raanNow - state.EarthRotationAngle));
 }
 
-OrbitPosition positionFromEarthFixed(const ProgramState& state, const Vec3& earthFixed) {
+OrbitPosition positionFromEarthFixed(const OrbitState& state, const Vec3& earthFixed) {
     OrbitPosition p;
     p.earthFixed = earthFixed;
     p.display = turnAboutY(p.earthFixed, state.TrackSlot[0].meanAnomalyNow);
@@ -60,7 +60,7 @@ bool derivedStateIsFinite(const TrackedBody& s) {
     return true;
 }
 
-std::optional<SlotFailure> propagateSlot(ProgramState& state, int k) {
+std::optional<SlotFailure> propagateSlot(OrbitState& state, int k) {
     if (k != 0 && state.Model == OrbitModel::Sgp4) return propagateSlotSgp4(state, k);
     TrackedBody& s = state.TrackSlot[k];
     const double dt = state.NowJD - s.epochJD;  // days

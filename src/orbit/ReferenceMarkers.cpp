@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-ReferencePoints setReferencePositions(ProgramState& state) {
+ReferencePoints setReferencePositions(OrbitState& state) {
     const double R = kEarthRadius;
     const double phi0 = state.TrackSlot[0].meanAnomalyNow;
     const double tilt = state.TiltAngle;

@@ -25,7 +25,7 @@ HelioPosition OrbitSetE(double e, double a, double b, double E, double inclinati
     return {v, length(v)};
 }
 
-SunGeometry earthAndSun(ProgramState& state) {
+SunGeometry earthAndSun(OrbitState& state) {
     if (state.Model == OrbitModel::Sgp4) {
         SunGeometry sun;
         sun.sunUnit = earthAndSunAccurate(state);
@@ -53,7 +53,7 @@ SunGeometry earthAndSun(ProgramState& state) {
     return sun;
 }
 
-void setLandmarkDaylight(ProgramState& state) {
+void setLandmarkDaylight(OrbitState& state) {
     const auto& lp = state.LandmarkPosition;
     Vec3 u = unitOrZero({lp[1][2], lp[2][2], lp[3][2]});
     Vec3 w = unitOrZero({state.SunDirection[1], state.SunDirection[2], state.SunDirection[3]});
@@ -63,30 +63,12 @@ void setLandmarkDaylight(ProgramState& state) {
     state.LandmarkDaylight = limit >= zenith ? 1 : 0;
 }
 
-std::array<std::string, 3> informationTexts(const ProgramState& state) {
+std::array<std::string, 3> informationTexts(const OrbitState& state) {
     constexpr const char* pattern = "##0.0000 °";
     return {"春分点経度 ： " + formatPattern(-state.EquinoxLongitude, pattern),
             "南(北)中点経度 ： " + formatPattern(-state.SubsolarLon, pattern),
             "南(北)中点緯度 ： " + formatPattern(state.SubsolarLat, pattern)};
 }
 
-DaylightChange noteDaylightChange(ProgramState& state) {
-    DaylightChange change;
-    if (state.FirstDrawDone == 0) {
-        change.kind = DaylightChange::FirstCycle;
-    } else if (state.LandmarkDaylight != state.MapDaylightShown) {
-        std::string clock = std::to_string(state.NowTime[1]) + " 時 " +
-                            std::to_string(state.NowTime[2]) + " 分";
-        if (state.LandmarkDaylight == 1) {
-            change.kind = DaylightChange::Sunrise;
-            change.text = "日の出時刻 ： " + clock;
-        } else {
-            change.kind = DaylightChange::Sunset;
-            change.text = "日の入時刻 ： " + clock;
-        }
-    }
-    state.MapDaylightShown = state.LandmarkDaylight;
-    return change;
-}
 
 }  // namespace velmora

@@ -1,8 +1,8 @@
 #include "view3d/ViewProjection.h"
 
-#include "orbit/Constants.h"
-
 #include <cmath>
+
+#include "orbit/Constants.h"
 
 namespace velmora {
 

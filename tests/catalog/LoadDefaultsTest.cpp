@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 
 namespace velmora {
 namespace {

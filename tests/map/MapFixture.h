@@ -8,8 +8,8 @@
 
 #include <cmath>
 
+#include "app/LoadDefaults.h"
 #include "app/ProgramState.h"
-#include "catalog/LoadDefaults.h"
 #include "map/MapMarkers.h"
 #include "map/MapProjection.h"
 #include "ui/Controls.h"

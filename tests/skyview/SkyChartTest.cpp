@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "orbit/Constants.h"
 #include "orbit/ReferenceMarkers.h"
 #include "orbit/Turns.h"

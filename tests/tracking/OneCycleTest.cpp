@@ -8,7 +8,7 @@
 #include "WindowlessPictures.h"
 #include "app/BodyTable.h"
 #include "catalog/CatalogLoader.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "orbit/UpdateCycle.h"
 #include "tracking/TrackingSetup.h"
 #include "tracking/WindowUpdate.h"

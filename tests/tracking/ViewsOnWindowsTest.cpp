@@ -12,7 +12,7 @@
 #include "TrackingFixture.h"
 #include "WindowlessPictures.h"
 #include "app/BodyTable.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "timecal/JulianDate.h"
 #include "tracking/TrackingSetup.h"
 #include "tracking/WindowUpdate.h"

@@ -13,7 +13,7 @@
 
 #include "View3DFixture.h"
 #include "app/BodyTable.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "orbit/Constants.h"
 #include "orbit/Kepler.h"
 #include "orbit/Turns.h"

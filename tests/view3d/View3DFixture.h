@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "app/ProgramState.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "ui/Palette.h"
 #include "ui/Surface.h"
 

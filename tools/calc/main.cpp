@@ -18,7 +18,7 @@
 #include "catalog/CatalogListText.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/CatalogMessages.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "catalog/SatelliteSearch.h"
 #include "elements/TableFile.h"
 #include "orbit/AccurateModel.h"

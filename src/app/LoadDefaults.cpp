@@ -1,8 +1,8 @@
-#include "catalog/LoadDefaults.h"
-
-#include "orbit/Constants.h"
+#include "app/LoadDefaults.h"
 
 #include <array>
+
+#include "orbit/Constants.h"
 
 namespace velmora {
 
