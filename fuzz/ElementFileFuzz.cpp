@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "FuzzFiles.h"
-#include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/TleRecord.h"
 #include "catalog/Utf8Columns.h"
@@ -67,7 +66,6 @@ void trackLoadedSets(ProgramState& state, OrbitModel model) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static auto state = [] {
         auto fresh = std::make_unique<ProgramState>();
-        setConstants(*fresh);
         return fresh;
     }();
     if (size == 0) return 0;

@@ -50,9 +50,9 @@ const FullCatalogFile& fullCatalogFile() {
     return file;
 }
 
-const ProgramState& fullState() {
-    static const ProgramState state = [] {
-        ProgramState s;
+const ElementCatalog& fullState() {
+    static const ElementCatalog state = [] {
+        ElementCatalog s;
         loadCatalog(s, ElementSource::Complete, fullCatalogFile().folder());
         return s;
     }();
@@ -71,7 +71,7 @@ void ensureApplication() {
 
 void BM_LoadCatalogFull(benchmark::State& bench) {
     const auto& file = fullCatalogFile();
-    auto state = std::make_unique<ProgramState>();
+    auto state = std::make_unique<ElementCatalog>();
     for (auto _ : bench) {
         CatalogLoadResult result = loadCatalog(*state, ElementSource::Complete, file.folder());
         benchmark::DoNotOptimize(result);
@@ -82,7 +82,7 @@ void BM_LoadCatalogFull(benchmark::State& bench) {
 BENCHMARK(BM_LoadCatalogFull)->Unit(benchmark::kMillisecond);
 
 void BM_LoadShippedCompleteFile(benchmark::State& bench) {
-    auto state = std::make_unique<ProgramState>();
+    auto state = std::make_unique<ElementCatalog>();
     for (auto _ : bench) {
         CatalogLoadResult result = loadCatalog(*state, ElementSource::Complete, VELMORA_DATA_DIR);
         if (!result.ok) bench.SkipWithError(result.message.c_str());
@@ -92,7 +92,7 @@ void BM_LoadShippedCompleteFile(benchmark::State& bench) {
 BENCHMARK(BM_LoadShippedCompleteFile)->Unit(benchmark::kMillisecond);
 
 void BM_FillModel(benchmark::State& bench) {
-    const ProgramState& state = fullState();
+    const ElementCatalog& state = fullState();
     SatelliteListModel model;
     for (auto _ : bench) {
         model.resetFromState(state);
@@ -105,7 +105,7 @@ BENCHMARK(BM_FillModel)->Unit(benchmark::kMillisecond);
 // a view with uniform item sizes, 0 one that measures every row.
 void BM_FillShownListView(benchmark::State& bench) {
     ensureApplication();
-    const ProgramState& state = fullState();
+    const ElementCatalog& state = fullState();
     SatelliteListModel model;
     QListView view;
     view.setUniformItemSizes(bench.range(0) == 1);
@@ -125,7 +125,7 @@ BENCHMARK(BM_FillShownListView)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 // Argument 0: a text found nowhere (every name is read); 1: a text found in
 // the last name (the walk from the top reaches the end).
 void BM_SearchFull(benchmark::State& bench) {
-    const ProgramState& state = fullState();
+    const ElementCatalog& state = fullState();
     const std::string text = bench.range(0) == 0 ? "zarya" : "object 29999";
     for (auto _ : bench) {
         SearchOutcome outcome = searchSatellite(text, -1, listedEntries(state));

@@ -17,9 +17,8 @@
 
 #include "WindowlessPictures.h"
 #include "app/BodyTable.h"
-#include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "map/MapMarkers.h"
 #include "map/MapPicture.h"
 #include "tracking/TrackingSetup.h"
@@ -47,7 +46,6 @@ struct TrackingRun : testing::WindowlessPictures {
     explicit TrackingRun(RunMode mode, OrbitModel model = OrbitModel::Classic) {
         using namespace std::chrono;
         if (model == OrbitModel::Sgp4) clock = sys_days{year{2026} / 8 / 21} + hours{3};
-        setConstants(state);
         if (!readBodyTable(state, VELMORA_DATA_DIR "/planets2.csv").ok()) {
             std::cerr << "cannot read the globe mesh\n";
             std::exit(1);

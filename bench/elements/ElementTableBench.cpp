@@ -12,9 +12,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "elements/ElementTableCommands.h"
 #include "orbit/UpdateCycle.h"
 #include "tracking/TrackingSetup.h"
@@ -37,7 +36,6 @@ struct TableRun {
     ElementTableCommands table{state, services, frmOrbitE, frmTrace, frm3DZoom};
 
     TableRun() {
-        setConstants(state);
         const CatalogLoadResult loaded = loadCatalog(state, ElementSource::Preset, VELMORA_DATA_DIR);
         if (!loaded.ok || state.CatalogCount < 5) {
             std::cerr << "cannot load the preset elements: " << loaded.message << '\n';

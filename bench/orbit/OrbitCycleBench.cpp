@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/SatelliteSearch.h"
 #include "orbit/Propagation.h"
@@ -19,7 +18,6 @@ namespace {
 
 std::unique_ptr<ProgramState> trackingFiveSatellites(OrbitModel model = OrbitModel::Classic) {
     auto state = std::make_unique<ProgramState>();
-    setConstants(*state);
     if (!loadCatalogFile(*state, VELMORA_PRESET_TLE).ok) return nullptr;
     std::vector<int> entries;
     for (const char* name : {"ISS", "HIMAWARI-9", "QZS-1R", "ARASE", "HST"}) {

@@ -10,7 +10,6 @@
 
 #include <memory>
 
-#include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/SatelliteSearch.h"
 #include "orbit/AccurateModel.h"
@@ -22,7 +21,6 @@ namespace {
 
 std::unique_ptr<ProgramState> tracking(std::initializer_list<const char*> names) {
     auto state = std::make_unique<ProgramState>();
-    setConstants(*state);
     if (!loadCatalogFile(*state, VELMORA_PRESET_TLE).ok) return nullptr;
     std::vector<int> entries;
     for (const char* name : names) {

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/SatelliteSearch.h"
 #include "passes/TonightSearch.h"
@@ -16,10 +15,9 @@
 namespace velmora {
 namespace {
 
-const ProgramState* completeCatalog() {
-    static const std::unique_ptr<ProgramState> state = [] {
-        auto loaded = std::make_unique<ProgramState>();
-        setConstants(*loaded);
+const ElementCatalog* completeCatalog() {
+    static const std::unique_ptr<ElementCatalog> state = [] {
+        auto loaded = std::make_unique<ElementCatalog>();
         if (!loadCatalogFile(*loaded, VELMORA_COMPLETE_TLE).ok) loaded.reset();
         return loaded;
     }();
@@ -27,7 +25,7 @@ const ProgramState* completeCatalog() {
 }
 
 void tonight(benchmark::State& run, const TonightOptions& options) {
-    const ProgramState* state = completeCatalog();
+    const ElementCatalog* state = completeCatalog();
     if (!state) {
         run.SkipWithError("complete element file not loaded");
         return;

@@ -1,7 +1,5 @@
-// The physical constants and the program's version.
+// The program's version and title.
 #pragma once
-
-#include "app/ProgramState.h"
 
 namespace velmora {
 
@@ -9,9 +7,5 @@ inline constexpr int kVersionMajor = 3;
 inline constexpr int kVersionMinor = 8;
 inline constexpr int kVersionRevision = 0;
 inline constexpr const char* kAppTitle = "VELMORA";
-
-// Sets PI .. AstronomicalUnit in their fixed order (EquinoxJD is computed
-// from the calendar, so GD2JD2 must be the one the program uses everywhere).
-void setConstants(ProgramState& state);
 
 }  // namespace velmora

@@ -9,7 +9,7 @@
 #include "app/Application.h"
 #include "app/SatelliteListPanel.h"
 #include "catalog/CatalogLoader.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "ui/Frm3DZoom.h"
 #include "ui/FrmParameter.h"
 #include "ui/FrmTLE.h"

@@ -5,7 +5,6 @@
 
 #include "app/Application.h"
 #include "app/BodyTable.h"
-#include "app/Constants.h"
 #include "app/WindowLayout.h"
 #include "ui/FrmLogo.h"
 #include "ui/FrmTrace.h"
@@ -20,7 +19,6 @@ void runStartUp(Application& app) {
     // the update check reports the missing manifest; nothing is shown here.
     services.launcher.startTool(QStringLiteral("netpull"), {QStringLiteral("dim.csv")});
 
-    setConstants(state);
 
     const BodyTableRead mesh = readBodyTable(state, "planets2.csv");
     if (!mesh.ok()) services.messages.error(QString::fromStdString(meshFailureMessage(mesh.failure())));

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/ProgramState.h"
+#include "catalog/Catalog.h"
 
 namespace velmora {
 

@@ -55,7 +55,7 @@ std::optional<CatalogLoadResult> lineFailure(std::string_view line, char lineNum
 }
 
 // Reads element sets into entries 1, 2, ... and sets CatalogCount.
-CatalogLoadResult readElementSets(TextReader& reader, ProgramState& state) {
+CatalogLoadResult readElementSets(TextReader& reader, ElementCatalog& state) {
     int count = 0;
     while (count < kCatalogCapacity && !noMoreRecords(reader)) {
         ElementSet& set = state.Catalog[count + 1];
@@ -94,7 +94,7 @@ std::optional<std::filesystem::path> mergeTarnixFiles(const std::filesystem::pat
 
 // Reads the element file at `path`. When `missingIsNotFound`, a missing file
 // gets its own message; otherwise it is a file error like any other.
-CatalogLoadResult readElementFile(ProgramState& state, const std::filesystem::path& path,
+CatalogLoadResult readElementFile(ElementCatalog& state, const std::filesystem::path& path,
                                   bool missingIsNotFound) {
     std::optional<TextReader> reader;
     try {
@@ -106,7 +106,7 @@ CatalogLoadResult readElementFile(ProgramState& state, const std::filesystem::pa
     return readElementSets(*reader, state);
 }
 
-CatalogLoadResult loadSource(ProgramState& state, ElementSource source,
+CatalogLoadResult loadSource(ElementCatalog& state, ElementSource source,
                              const std::filesystem::path& folder) {
     try {
         if (source == ElementSource::Tarnix) {
@@ -126,12 +126,12 @@ CatalogLoadResult loadSource(ProgramState& state, ElementSource source,
 
 }  // namespace
 
-void clearCatalog(ProgramState& state) {
+void clearCatalog(ElementCatalog& state) {
     for (std::size_t k = 1; k < state.Catalog.size(); ++k) state.Catalog[k] = ElementSet{};
     state.CatalogCount = 0;
 }
 
-CatalogLoadResult loadCatalog(ProgramState& state, ElementSource source,
+CatalogLoadResult loadCatalog(ElementCatalog& state, ElementSource source,
                               const std::filesystem::path& folder) {
     clearCatalog(state);
     CatalogLoadResult result = loadSource(state, source, folder);
@@ -139,7 +139,7 @@ CatalogLoadResult loadCatalog(ProgramState& state, ElementSource source,
     return result;
 }
 
-CatalogLoadResult loadCatalogFile(ProgramState& state, const std::filesystem::path& file) {
+CatalogLoadResult loadCatalogFile(ElementCatalog& state, const std::filesystem::path& file) {
     clearCatalog(state);
     CatalogLoadResult result;
     try {
@@ -151,7 +151,7 @@ CatalogLoadResult loadCatalogFile(ProgramState& state, const std::filesystem::pa
     return result;
 }
 
-CatalogLoadResult loadCatalogBytes(ProgramState& state, const std::string& bytes) {
+CatalogLoadResult loadCatalogBytes(ElementCatalog& state, const std::string& bytes) {
     clearCatalog(state);
     TextReader reader = TextReader::fromBytes(bytes);
     CatalogLoadResult result;

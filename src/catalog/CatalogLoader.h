@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ProgramState.h"
+#include "catalog/Catalog.h"
 
 namespace velmora {
 
@@ -32,18 +32,18 @@ struct CatalogLoadResult {
 // and CatalogCount. Every attempt starts from an empty catalogue, and a
 // failed one leaves it empty with no file open, so the user can simply try
 // again or choose another source. Sets after the 30000th are not read.
-CatalogLoadResult loadCatalog(ProgramState& state, ElementSource source,
+CatalogLoadResult loadCatalog(ElementCatalog& state, ElementSource source,
                               const std::filesystem::path& folder);
 
 // Reads one element file of any name with the rules and messages of the
 // preset source (for the command-line tools).
-CatalogLoadResult loadCatalogFile(ProgramState& state, const std::filesystem::path& file);
+CatalogLoadResult loadCatalogFile(ElementCatalog& state, const std::filesystem::path& file);
 
 // Reads element-file bytes (CP932) with the same rules and messages, for
 // checking data before it is written as a file.
-CatalogLoadResult loadCatalogBytes(ProgramState& state, const std::string& bytes);
+CatalogLoadResult loadCatalogBytes(ElementCatalog& state, const std::string& bytes);
 
 // Empties entries 1..capacity and sets CatalogCount to 0.
-void clearCatalog(ProgramState& state);
+void clearCatalog(ElementCatalog& state);
 
 }  // namespace velmora

@@ -6,7 +6,7 @@ namespace velmora {
 
 SatelliteListModel::SatelliteListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void SatelliteListModel::resetFromState(const ProgramState& state) {
+void SatelliteListModel::resetFromState(const ElementCatalog& state) {
     beginResetModel();
     const auto count = static_cast<std::size_t>(state.CatalogCount);
     texts_.clear();

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "app/ProgramState.h"
+#include "catalog/Catalog.h"
 
 namespace velmora {
 
@@ -21,7 +21,7 @@ public:
 
     // Rebuilds the rows from Catalog entries 1..CatalogCount, all unticked;
     // an empty catalogue gives an empty list.
-    void resetFromState(const ProgramState& state);
+    void resetFromState(const ElementCatalog& state);
 
     // The ticked rows in list order.
     std::vector<int> tickedRows() const;

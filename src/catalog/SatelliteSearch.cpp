@@ -21,7 +21,7 @@ bool containsIgnoringCase(std::string_view haystack, std::string_view foldedNeed
 
 }  // namespace
 
-std::span<const ElementSet> listedEntries(const ProgramState& state) {
+std::span<const ElementSet> listedEntries(const ElementCatalog& state) {
     return std::span<const ElementSet>(state.Catalog).subspan(1, static_cast<std::size_t>(state.CatalogCount));
 }
 

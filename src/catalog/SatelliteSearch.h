@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ProgramState.h"
+#include "catalog/Catalog.h"
 
 namespace velmora {
 
@@ -21,7 +21,7 @@ struct SearchOutcome {
 };
 
 // Catalogue entries 1..CatalogCount; element r is list row r.
-std::span<const ElementSet> listedEntries(const ProgramState& state);
+std::span<const ElementSet> listedEntries(const ElementCatalog& state);
 
 // Looks for `text` in the names (ASCII letters match either case), starting
 // with the row after `currentRow` (-1 when no row is current) and wrapping

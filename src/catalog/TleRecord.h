@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/ProgramState.h"
+#include "catalog/Catalog.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ProgramState.h"
+#include "orbit/TrackedBody.h"
 
 namespace velmora {
 

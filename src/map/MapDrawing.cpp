@@ -3,6 +3,7 @@
 #include "map/GroundTrack.h"
 #include "map/MapProjection.h"
 #include "map/SurfaceCircle.h"
+#include "orbit/Constants.h"
 #include "orbit/SunEarth.h"
 #include "ui/Palette.h"
 
@@ -39,7 +40,7 @@ void drawVisibilityCircle(const ProgramState& state, int k, bool rangeTicked, Su
     const TrackedBody& body = state.TrackSlot[k];
     const SurfaceCircle circle =
         surfaceCircle(body.latitude, body.longitude,
-                      horizonAngle(state.EarthRadius, body.radius), state.EarthRadius);
+                      horizonAngle(kEarthRadius, body.radius), kEarthRadius);
     const QColor colour = Palette::color(state.SlotColor[k]);
     for (const GeoPoint& point : circle) {
         const MapPoint at = mapPoint(state, point);
@@ -51,7 +52,7 @@ void drawDayNightBoundary(const ProgramState& state, bool rangeTicked, Surface& 
     if (!rangeTicked) return;
     const SurfaceCircle circle =
         surfaceCircle(state.SubsolarLat, -state.SubsolarLon,
-                      horizonAngle(state.EarthRadius, kSunDistanceKm), state.EarthRadius);
+                      horizonAngle(kEarthRadius, kSunDistanceKm), kEarthRadius);
     const QColor colour = Palette::color(state.LandmarkDaylight == 1 ? kDayBoundaryColour
                                                                      : kNightBoundaryColour);
     for (int j = 0; j < kSurfaceCirclePoints; j += kBoundaryDotEvery) {

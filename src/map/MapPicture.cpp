@@ -2,9 +2,27 @@
 
 #include <QDir>
 
-#include "orbit/SunEarth.h"
 
 namespace velmora {
+
+DaylightChange noteDaylightChange(ProgramState& state) {
+    DaylightChange change;
+    if (state.FirstDrawDone == 0) {
+        change.kind = DaylightChange::FirstCycle;
+    } else if (state.LandmarkDaylight != state.MapDaylightShown) {
+        std::string clock = std::to_string(state.NowTime[1]) + " 時 " +
+                            std::to_string(state.NowTime[2]) + " 分";
+        if (state.LandmarkDaylight == 1) {
+            change.kind = DaylightChange::Sunrise;
+            change.text = "日の出時刻 ： " + clock;
+        } else {
+            change.kind = DaylightChange::Sunset;
+            change.text = "日の入時刻 ： " + clock;
+        }
+    }
+    state.MapDaylightShown = state.LandmarkDaylight;
+    return change;
+}
 
 MapPictureChange switchMapPicture(ProgramState& state, Surface& picMap, const QString& folder) {
     const DaylightChange daylight = noteDaylightChange(state);

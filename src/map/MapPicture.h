@@ -15,6 +15,18 @@ namespace velmora {
 inline constexpr const char* kDayMapFile = "w_map_605_301_w.jpg";
 inline constexpr const char* kNightMapFile = "w_map_605_301_wd.jpg";
 
+// What the sunrise/sunset labels do after the daylight test.
+struct DaylightChange {
+    enum Kind { FirstCycle, Unchanged, Sunrise, Sunset };
+    Kind kind = Unchanged;
+    std::string text;  // the sunrise or sunset label text
+};
+
+// Compares LandmarkDaylight with MapDaylightShown and updates the latter.
+// The first cycle only records the state (both labels become empty); later a
+// change gives the sunrise or sunset text with NowTime's hour and minute.
+DaylightChange noteDaylightChange(ProgramState& state);
+
 // What the cycle writes after the picture step. A label without a value
 // keeps its text.
 struct MapPictureChange {

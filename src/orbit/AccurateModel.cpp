@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "orbit/ApparentSun.h"
+#include "orbit/Constants.h"
 #include "orbit/Kepler.h"
 #include "orbit/Osculating.h"
 #include "orbit/Sidereal.h"
@@ -10,7 +11,7 @@
 
 namespace velmora {
 
-Vec3 earthAndSunAccurate(ProgramState& state) {
+Vec3 earthAndSunAccurate(OrbitState& state) {
     state.EarthRotationAngle = greenwichMeanSidereal(state.NowJD) * kRadToDeg;
     state.EquinoxLongitude = equinoxLongitudeOf(state.EarthRotationAngle);
     const GeoPoint below = subsolarPoint(state.NowJD);
@@ -37,7 +38,7 @@ std::string sgp4FailureMessage(int slot, const std::string& name, Sgp4Error erro
            "」の軌道要素が不正です。";
 }
 
-std::optional<SlotFailure> propagateSlotSgp4(ProgramState& state, int k) {
+std::optional<SlotFailure> propagateSlotSgp4(OrbitState& state, int k) {
     TrackedBody& s = state.TrackSlot[k];
     const Sgp4Init init = Sgp4::create(sgp4ElementsOf(s));
     if (!init.propagator) return SlotFailure{k, sgp4FailureMessage(k, s.name, init.error)};
@@ -48,7 +49,7 @@ std::optional<SlotFailure> propagateSlotSgp4(ProgramState& state, int k) {
     const double a = o.semiMajorAxis;
     const double e = o.eccentricity;
     s.meanMotionNow = o.meanMotion;
-    s.period = state.SolarDaySec / s.meanMotionNow;
+    s.period = kSolarDaySec / s.meanMotionNow;
     s.meanAnomalyNow = o.meanAnomaly;
     s.eccentricAnomaly = o.eccentricAnomaly;
     s.semiMajorAxis = a;
@@ -62,7 +63,7 @@ std::optional<SlotFailure> propagateSlotSgp4(ProgramState& state, int k) {
     s.flightPathAngle = o.flightPathAngle;
 
     const EarthFixedState fixed = temeToEarthFixed(teme.position, teme.velocity, state.NowJD);
-    storePosition(state, positionFromEarthFixed(state, programAxes(fixed.position)), s);
+    storePosition(positionFromEarthFixed(state, programAxes(fixed.position)), s);
 
     if (s.altitude < 0 || !(e < 1) || !derivedStateIsFinite(s)) {
         return SlotFailure{k, impactMessage(k)};

@@ -1,12 +1,12 @@
 // The accurate model: SGP4 for the satellites, IAU 1982 sidereal time for the
 // Earth's turn and the apparent Sun, in place of the simple Kepler model. The
-// cycle's steps call in here when ProgramState::Model is OrbitModel::Sgp4.
+// cycle's steps call in here when OrbitState::Model is OrbitModel::Sgp4.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "app/ProgramState.h"
+#include "orbit/OrbitState.h"
 #include "orbit/Propagation.h"
 #include "orbit/Sgp4.h"
 #include "orbit/Vec3.h"
@@ -38,14 +38,14 @@ inline Vec3 programAxes(const TemeVector& v) { return {v.y, v.z, v.x}; }
 // Greenwich mean sidereal time (deg, 0..360), EquinoxLongitude follows from
 // it, SubsolarLat/SubsolarLon come from the apparent Sun. Returns the Sun's
 // direction in the ecliptic axes of the simple model.
-Vec3 earthAndSunAccurate(ProgramState& state);
+Vec3 earthAndSunAccurate(OrbitState& state);
 
 // Slot k >= 1 by SGP4 at NowJD: the position turned from TEME into the
 // Earth-fixed frame, and for the element table the osculating elements of
 // the TEME state (node, perigee, mean motion, period, axes and distances,
 // mean and eccentric anomaly), the speed and the flight-path angle. The
 // element set's own fields are left as they are.
-std::optional<SlotFailure> propagateSlotSgp4(ProgramState& state, int k);
+std::optional<SlotFailure> propagateSlotSgp4(OrbitState& state, int k);
 
 // What the user is told when SGP4 gives no position for the satellite of
 // that name (trailing blanks dropped); a decayed orbit of slot k gets the

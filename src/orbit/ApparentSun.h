@@ -5,7 +5,7 @@
 // with the mean sidereal time for the point below the Sun.
 #pragma once
 
-#include "app/ProgramState.h"
+#include "orbit/OrbitState.h"
 
 namespace velmora {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "orbit/Constants.h"
 #include "orbit/Kepler.h"
 #include "orbit/Turns.h"
 
@@ -32,14 +33,14 @@ GeoPoint LAT_LON_3D(const Vec3& v) {
     return p;
 }
 
-double earthRotationAt(const ProgramState& state) {
-    double turns = state.RotationPhase0 +
-                   state.TrackSlot[0].meanMotion * (state.NowJD - state.EquinoxJD);
+double earthRotationAt(const OrbitState& state) {
+    double turns = kRotationPhase0 +
+                   state.TrackSlot[0].meanMotion * (state.NowJD - kEquinoxJD);
     return frac(turns) * 360;
 }
 
-GeoPoint PositSet(const ProgramState& state, Vec3& v) {
-    Vec3 equatorial = turnAboutZ(v, state.Obliquity);
+GeoPoint PositSet(const OrbitState& state, Vec3& v) {
+    Vec3 equatorial = turnAboutZ(v, kObliquity);
     v = turnAboutY(equatorial, -earthRotationAt(state));
     return LAT_LON_3D(v);
 }

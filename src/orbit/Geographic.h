@@ -2,7 +2,7 @@
 // used for the subsolar point.
 #pragma once
 
-#include "app/ProgramState.h"
+#include "orbit/OrbitState.h"
 #include "orbit/Vec3.h"
 
 namespace velmora {
@@ -15,10 +15,10 @@ GeoPoint LAT_LON_3D(const Vec3& v);
 // The Earth's rotation angle at NowJD (deg, -360..360): the angle from the
 // vernal-equinox direction eastward to the prime meridian, counted as a
 // uniform sidereal turn from RotationPhase0 at EquinoxJD.
-double earthRotationAt(const ProgramState& state);
+double earthRotationAt(const OrbitState& state);
 
 // Turns `v` (heliocentric ecliptic axes, any length) into the Earth-fixed
 // frame of NowJD in place, and returns its latitude and longitude.
-GeoPoint PositSet(const ProgramState& state, Vec3& v);
+GeoPoint PositSet(const OrbitState& state, Vec3& v);
 
 }  // namespace velmora

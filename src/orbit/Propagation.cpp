@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "orbit/AccurateModel.h"
+#include "orbit/Constants.h"
 #include "orbit/Geographic.h"
 #include "orbit/Kepler.h"
 #include "orbit/Turns.h"
 
 namespace velmora {
 
-OrbitPosition OrbitSet(const ProgramState& state, double e, double a, double b, double E,
+OrbitPosition OrbitSet(const OrbitState& state, double e, double a, double b, double E,
                        double i, double raanNow, double argPerigeeNow) {
     double Er = E * kDegToRad;
     // Perifocal: z toward perigee, x ninety degrees ahead along the motion.
@@ -19,7 +20,7 @@ OrbitPosition OrbitSet(const ProgramState& state, double e, double a, double b, 
     return positionFromEarthFixed(state, turnAboutY(v, raanNow - state.EarthRotationAngle));
 }
 
-OrbitPosition positionFromEarthFixed(const ProgramState& state, const Vec3& earthFixed) {
+OrbitPosition positionFromEarthFixed(const OrbitState& state, const Vec3& earthFixed) {
     OrbitPosition p;
     p.earthFixed = earthFixed;
     p.display = turnAboutY(p.earthFixed, state.TrackSlot[0].meanAnomalyNow);
@@ -29,7 +30,7 @@ OrbitPosition positionFromEarthFixed(const ProgramState& state, const Vec3& eart
     return p;
 }
 
-void storePosition(const ProgramState& state, const OrbitPosition& p, TrackedBody& s) {
+void storePosition(const OrbitPosition& p, TrackedBody& s) {
     s.view3dX = p.view3d.x;
     s.view3dY = p.view3d.y;
     s.view3dZ = p.view3d.z;
@@ -37,7 +38,7 @@ void storePosition(const ProgramState& state, const OrbitPosition& p, TrackedBod
     s.posY = p.display.y;
     s.posZ = p.display.z;
     s.radius = p.radius;
-    s.altitude = s.radius - state.EarthRadius;
+    s.altitude = s.radius - kEarthRadius;
     s.latitude = p.geo.lat;
     s.longitude = p.geo.lon;
 }
@@ -59,14 +60,14 @@ bool derivedStateIsFinite(const TrackedBody& s) {
     return true;
 }
 
-std::optional<SlotFailure> propagateSlot(ProgramState& state, int k) {
+std::optional<SlotFailure> propagateSlot(OrbitState& state, int k) {
     if (k != 0 && state.Model == OrbitModel::Sgp4) return propagateSlotSgp4(state, k);
     TrackedBody& s = state.TrackSlot[k];
     const double dt = state.NowJD - s.epochJD;  // days
     const double e = s.eccentricity;
 
     s.meanMotionNow = s.meanMotion + s.meanMotionDot * dt;
-    s.period = state.SolarDaySec / s.meanMotionNow;
+    s.period = kSolarDaySec / s.meanMotionNow;
     // The linear term uses the epoch mean motion.
     s.meanAnomalyNow =
         frac(s.meanAnomaly / 360 + s.meanMotion * dt + s.meanMotionDot * dt * dt / 2) * 360;
@@ -74,10 +75,10 @@ std::optional<SlotFailure> propagateSlot(ProgramState& state, int k) {
 
     double a;
     if (k == 0) {
-        a = state.EarthRadius;
+        a = kEarthRadius;
     } else {
         // Kepler's third law: GravParam in km^3/day^2, mean motion in rev/day.
-        a = std::cbrt(state.GravParam / (4 * kPi * kPi * s.meanMotionNow * s.meanMotionNow));
+        a = std::cbrt(kGravParam / (4 * kPi * kPi * s.meanMotionNow * s.meanMotionNow));
     }
     s.semiMajorAxis = a;
     s.semiMinorAxis = a * std::sqrt(1 - e * e);
@@ -91,7 +92,7 @@ std::optional<SlotFailure> propagateSlot(ProgramState& state, int k) {
     } else {
         // Secular J2 drift: 0.174 rad/day is the nodal rate at a = EarthRadius,
         // scaled by (EarthRadius / a)^3.5; no (1 - e^2)^2 factor.
-        double q = std::pow(a / state.EarthRadius, 3.5);
+        double q = std::pow(a / kEarthRadius, 3.5);
         double i = s.inclination * kDegToRad;
         double sinI = std::sin(i);
         s.raanNow = s.raan - 180 * 0.174 * std::cos(i) / (kPi * q) * dt;
@@ -100,11 +101,11 @@ std::optional<SlotFailure> propagateSlot(ProgramState& state, int k) {
 
     OrbitPosition p = OrbitSet(state, e, a, s.semiMinorAxis, s.eccentricAnomaly, s.inclination,
                                s.raanNow, s.argPerigeeNow);
-    storePosition(state, p, s);
+    storePosition(p, s);
 
-    s.speed = std::sqrt(state.GravParam * (2 / s.radius - 1 / a)) / state.SolarDaySec;
-    double h = std::sqrt(state.GravParam * s.semiLatusRectum);  // km^2/day
-    s.flightPathAngle = Acos(h / state.SolarDaySec / (s.radius * s.speed)) * kRadToDeg;
+    s.speed = std::sqrt(kGravParam * (2 / s.radius - 1 / a)) / kSolarDaySec;
+    double h = std::sqrt(kGravParam * s.semiLatusRectum);  // km^2/day
+    s.flightPathAngle = Acos(h / kSolarDaySec / (s.radius * s.speed)) * kRadToDeg;
 
     if (k == 0) return std::nullopt;
     bool elementsGiveAnOrbit = e >= 0 && e < 1 && s.meanMotionNow > 0;

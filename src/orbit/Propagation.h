@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ProgramState.h"
+#include "orbit/OrbitState.h"
 #include "orbit/Vec3.h"
 
 namespace velmora {
@@ -26,16 +26,16 @@ struct OrbitPosition {
 // inclination i, node and argument of perigee now (deg), carried through the
 // Earth-fixed, display and 3D view frames of the current cycle (reads
 // EarthRotationAngle, TrackSlot[0].meanAnomalyNow and TiltAngle).
-OrbitPosition OrbitSet(const ProgramState& state, double e, double a, double b, double E,
+OrbitPosition OrbitSet(const OrbitState& state, double e, double a, double b, double E,
                        double i, double raanNow, double argPerigeeNow);
 
 // An Earth-fixed position (km) carried into the display and 3D view frames of
 // the current cycle, with its radius, latitude and longitude.
-OrbitPosition positionFromEarthFixed(const ProgramState& state, const Vec3& earthFixed);
+OrbitPosition positionFromEarthFixed(const OrbitState& state, const Vec3& earthFixed);
 
 // Writes a position into the slot's view3d, pos, radius, altitude, latitude
 // and longitude fields.
-void storePosition(const ProgramState& state, const OrbitPosition& p, TrackedBody& slot);
+void storePosition(const OrbitPosition& p, TrackedBody& slot);
 
 // A slot whose result cannot stand: below the Earth's surface, or elements
 // that give no orbit (eccentricity outside 0..<1, a mean motion that has
@@ -56,6 +56,6 @@ bool derivedStateIsFinite(const TrackedBody& s);
 // Slot 0 is the Earth: its mean anomaly is the Earth's turn since tracking
 // start and it is never reported. For k >= 1 all fields are written first,
 // then a failure returned.
-std::optional<SlotFailure> propagateSlot(ProgramState& state, int k);
+std::optional<SlotFailure> propagateSlot(OrbitState& state, int k);
 
 }  // namespace velmora

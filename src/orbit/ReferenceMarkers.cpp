@@ -1,11 +1,12 @@
 #include "orbit/ReferenceMarkers.h"
 
+#include "orbit/Constants.h"
 #include "orbit/Turns.h"
 
 namespace velmora {
 
-ReferencePoints setReferencePositions(ProgramState& state) {
-    const double R = state.EarthRadius;
+ReferencePoints setReferencePositions(OrbitState& state) {
+    const double R = kEarthRadius;
     const double phi0 = state.TrackSlot[0].meanAnomalyNow;
     const double tilt = state.TiltAngle;
 

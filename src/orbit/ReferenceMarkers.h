@@ -3,7 +3,7 @@
 // view read from them.
 #pragma once
 
-#include "app/ProgramState.h"
+#include "orbit/OrbitState.h"
 #include "orbit/Vec3.h"
 
 namespace velmora {
@@ -19,6 +19,6 @@ struct ReferencePoints {
 // Computes the four points for the current rotation and tilt, and stores
 // SunDirection (the subsolar point) and the three columns of
 // LandmarkPosition (before the turn, display frame, 3D view frame).
-ReferencePoints setReferencePositions(ProgramState& state);
+ReferencePoints setReferencePositions(OrbitState& state);
 
 }  // namespace velmora

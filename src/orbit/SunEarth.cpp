@@ -1,6 +1,7 @@
 #include "orbit/SunEarth.h"
 
 #include "orbit/AccurateModel.h"
+#include "orbit/Constants.h"
 #include "orbit/Geographic.h"
 #include "orbit/Kepler.h"
 #include "orbit/Turns.h"
@@ -24,7 +25,7 @@ HelioPosition OrbitSetE(double e, double a, double b, double E, double inclinati
     return {v, length(v)};
 }
 
-SunGeometry earthAndSun(ProgramState& state) {
+SunGeometry earthAndSun(OrbitState& state) {
     if (state.Model == OrbitModel::Sgp4) {
         SunGeometry sun;
         sun.sunUnit = earthAndSunAccurate(state);
@@ -35,7 +36,7 @@ SunGeometry earthAndSun(ProgramState& state) {
     state.EquinoxLongitude = equinoxLongitudeOf(state.EarthRotationAngle);
 
     double turns = state.EarthOrbitMeanAnomaly0 / 360 +
-                   (state.NowJD - state.EquinoxJD) / state.EarthOrbitPeriod;
+                   (state.NowJD - kEquinoxJD) / state.EarthOrbitPeriod;
     double M = frac(turns) * 360;
     double E = M2E_set(M, state.EarthOrbitEccentricity);
 
@@ -45,47 +46,29 @@ SunGeometry earthAndSun(ProgramState& state) {
                           state.EarthOrbitRaan, state.EarthOrbitArgPerihelion);
     if (sun.earth.r != 0) sun.sunUnit = (-1 / sun.earth.r) * sun.earth.position;
 
-    Vec3 subsolar = state.EarthRadius * sun.sunUnit;
+    Vec3 subsolar = kEarthRadius * sun.sunUnit;
     GeoPoint p = PositSet(state, subsolar);
     state.SubsolarLat = p.lat;
     state.SubsolarLon = -p.lon;
     return sun;
 }
 
-void setLandmarkDaylight(ProgramState& state) {
+void setLandmarkDaylight(OrbitState& state) {
     const auto& lp = state.LandmarkPosition;
     Vec3 u = unitOrZero({lp[1][2], lp[2][2], lp[3][2]});
     Vec3 w = unitOrZero({state.SunDirection[1], state.SunDirection[2], state.SunDirection[3]});
     double zenith = Acos(dot(u, w)) * kRadToDeg;
     // The horizon for a Sun at 150 million km, about 89.99756 deg.
-    double limit = Acos(state.EarthRadius / kSunDistanceKm) * kRadToDeg;
+    double limit = Acos(kEarthRadius / kSunDistanceKm) * kRadToDeg;
     state.LandmarkDaylight = limit >= zenith ? 1 : 0;
 }
 
-std::array<std::string, 3> informationTexts(const ProgramState& state) {
+std::array<std::string, 3> informationTexts(const OrbitState& state) {
     constexpr const char* pattern = "##0.0000 °";
     return {"春分点経度 ： " + formatPattern(-state.EquinoxLongitude, pattern),
             "南(北)中点経度 ： " + formatPattern(-state.SubsolarLon, pattern),
             "南(北)中点緯度 ： " + formatPattern(state.SubsolarLat, pattern)};
 }
 
-DaylightChange noteDaylightChange(ProgramState& state) {
-    DaylightChange change;
-    if (state.FirstDrawDone == 0) {
-        change.kind = DaylightChange::FirstCycle;
-    } else if (state.LandmarkDaylight != state.MapDaylightShown) {
-        std::string clock = std::to_string(state.NowTime[1]) + " 時 " +
-                            std::to_string(state.NowTime[2]) + " 分";
-        if (state.LandmarkDaylight == 1) {
-            change.kind = DaylightChange::Sunrise;
-            change.text = "日の出時刻 ： " + clock;
-        } else {
-            change.kind = DaylightChange::Sunset;
-            change.text = "日の入時刻 ： " + clock;
-        }
-    }
-    state.MapDaylightShown = state.LandmarkDaylight;
-    return change;
-}
 
 }  // namespace velmora

@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "app/ProgramState.h"
+#include "orbit/OrbitState.h"
 #include "orbit/Vec3.h"
 
 namespace velmora {
@@ -42,7 +42,7 @@ struct SunGeometry {
 // In the accurate model the Earth's turn is the sidereal time and the Sun the
 // apparent Sun (the Earth's place then has distance 1: only its direction is
 // computed).
-SunGeometry earthAndSun(ProgramState& state);
+SunGeometry earthAndSun(OrbitState& state);
 
 // Distance (km) of the Sun for the sunrise horizon: daylight at the landmark
 // and the day-night boundary on the map both take it.
@@ -51,22 +51,10 @@ inline constexpr double kSunDistanceKm = 1.5e8;
 // LandmarkDaylight from the 3D-view vectors SunDirection and
 // LandmarkPosition column 2 (set by setReferencePositions): 1 when the
 // landmark's vertical lies within the horizon limit of a Sun 1.5e8 km away.
-void setLandmarkDaylight(ProgramState& state);
+void setLandmarkDaylight(OrbitState& state);
 
 // The three information texts: the longitude of the vernal equinox, the
 // longitude and the latitude of the subsolar point ("##0.0000 °").
-std::array<std::string, 3> informationTexts(const ProgramState& state);
-
-// What the sunrise/sunset labels do after the daylight test.
-struct DaylightChange {
-    enum Kind { FirstCycle, Unchanged, Sunrise, Sunset };
-    Kind kind = Unchanged;
-    std::string text;  // the sunrise or sunset label text
-};
-
-// Compares LandmarkDaylight with MapDaylightShown and updates the latter.
-// The first cycle only records the state (both labels become empty); later a
-// change gives the sunrise or sunset text with NowTime's hour and minute.
-DaylightChange noteDaylightChange(ProgramState& state);
+std::array<std::string, 3> informationTexts(const OrbitState& state);
 
 }  // namespace velmora

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-void timeStep(ProgramState& state, RunMode mode, std::chrono::system_clock::time_point clockNow) {
+void timeStep(OrbitState& state, RunMode mode, std::chrono::system_clock::time_point clockNow) {
     if (mode == RunMode::Simulation) {
         state.SimJD += state.SimStep / 1440.0;
         JD2GD2(state.SimJD, 1, state.NowDate[1], state.NowDate[2], state.NowDate[3],
@@ -18,7 +18,7 @@ void timeStep(ProgramState& state, RunMode mode, std::chrono::system_clock::time
                          state.NowTime[2], state.NowTime[3], 1);
 }
 
-std::optional<SlotFailure> computeCycle(ProgramState& state, RunMode mode,
+std::optional<SlotFailure> computeCycle(OrbitState& state, RunMode mode,
                                         std::chrono::system_clock::time_point clockNow,
                                         CycleHooks& hooks) {
     timeStep(state, mode, clockNow);
@@ -36,7 +36,7 @@ std::optional<SlotFailure> computeCycle(ProgramState& state, RunMode mode,
     return std::nullopt;
 }
 
-std::optional<SlotFailure> computeCycle(ProgramState& state, RunMode mode,
+std::optional<SlotFailure> computeCycle(OrbitState& state, RunMode mode,
                                         std::chrono::system_clock::time_point clockNow) {
     CycleHooks none;
     return computeCycle(state, mode, clockNow, none);

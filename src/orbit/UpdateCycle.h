@@ -7,7 +7,7 @@
 #include <chrono>
 #include <optional>
 
-#include "app/ProgramState.h"
+#include "orbit/OrbitState.h"
 #include "orbit/Propagation.h"
 #include "orbit/ReferenceMarkers.h"
 
@@ -19,7 +19,7 @@ enum class RunMode { Real, Simulation };
 // NowDate/NowTime (JST); in simulation mode SimJD advances SimStep minutes and
 // NowDate/NowTime follow it. Both: NowJD from the calendar fields, so in
 // simulation NowJD is the whole-second time (within half a second of SimJD).
-void timeStep(ProgramState& state, RunMode mode, std::chrono::system_clock::time_point clockNow);
+void timeStep(OrbitState& state, RunMode mode, std::chrono::system_clock::time_point clockNow);
 
 // What runs between the computing steps of a cycle. Each hook runs right
 // after the step it is named for and sees the state as that step left it; the
@@ -47,11 +47,11 @@ public:
 // positions, LandmarkDaylight and FirstDrawDone = 1, with `hooks` between
 // them. Stops at the first slot that fails (after its fields are written,
 // before its hook) and returns it; the caller tells the user.
-std::optional<SlotFailure> computeCycle(ProgramState& state, RunMode mode,
+std::optional<SlotFailure> computeCycle(OrbitState& state, RunMode mode,
                                         std::chrono::system_clock::time_point clockNow,
                                         CycleHooks& hooks);
 // The same without hooks.
-std::optional<SlotFailure> computeCycle(ProgramState& state, RunMode mode,
+std::optional<SlotFailure> computeCycle(OrbitState& state, RunMode mode,
                                         std::chrono::system_clock::time_point clockNow);
 
 }  // namespace velmora

@@ -61,7 +61,7 @@ SatellitePasses searchPasses(const std::string& name, const Sgp4Elements& elemen
     return out;
 }
 
-std::vector<SatellitePasses> trackedPasses(const ProgramState& state, double days) {
+std::vector<SatellitePasses> trackedPasses(const OrbitState& state, double days) {
     PassRequest request;
     request.landmarkLat = state.LandmarkLat;
     request.landmarkLon = state.LandmarkLon;

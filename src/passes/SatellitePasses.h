@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
+#include "orbit/OrbitState.h"
 #include "passes/PassSchedule.h"
 
 namespace velmora {
@@ -29,6 +29,6 @@ SatellitePasses searchPasses(const std::string& name, const Sgp4Elements& elemen
 
 // The tracked satellites (slots 1..TrackedCount, in slot order) over the
 // landmark from NowJD on, above the horizon.
-std::vector<SatellitePasses> trackedPasses(const ProgramState& state, double days);
+std::vector<SatellitePasses> trackedPasses(const OrbitState& state, double days);
 
 }  // namespace velmora

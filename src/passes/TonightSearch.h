@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "app/ProgramState.h"
+#include "catalog/ElementSet.h"
 #include "passes/PassFinder.h"
 #include "passes/SatellitePasses.h"
 

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-void DT_set(ProgramState& state, std::chrono::system_clock::time_point when) {
+void DT_set(ClockState& state, std::chrono::system_clock::time_point when) {
     CalendarFields now = jstFields(when);
     state.NowDate[1] = static_cast<int16_t>(now.year);
     state.NowDate[2] = static_cast<int16_t>(now.month);
@@ -17,7 +17,7 @@ void DT_set(ProgramState& state, std::chrono::system_clock::time_point when) {
     state.NowTime[3] = static_cast<int16_t>(now.second);
 }
 
-void DT_set(ProgramState& state) { DT_set(state, std::chrono::system_clock::now()); }
+void DT_set(ClockState& state) { DT_set(state, std::chrono::system_clock::now()); }
 
 namespace {
 

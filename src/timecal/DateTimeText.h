@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ProgramState.h"
+#include "timecal/ClockState.h"
 
 namespace velmora {
 
 // NowDate[1..3] and NowTime[1..3] = the local (JST) date and time of `when`.
-void DT_set(ProgramState& state, std::chrono::system_clock::time_point when);
+void DT_set(ClockState& state, std::chrono::system_clock::time_point when);
 // The same for the system clock now.
-void DT_set(ProgramState& state);
+void DT_set(ClockState& state);
 
 // Splits `text` at ":", " ", "-" and "/" into `count` (3..6) numbers stored in
 // fields[1..count], each rounded to a whole number (halves to even).

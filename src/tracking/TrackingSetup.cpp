@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "orbit/Constants.h"
 #include "platform/Numbers.h"
 #include "timecal/DateTimeText.h"
 #include "timecal/JulianDate.h"
@@ -63,7 +64,7 @@ void setEarthSlot(ProgramState& state) {
     earth.eccentricity = 0;
     earth.argPerigee = 0;
     earth.meanAnomaly = 0;
-    earth.meanMotion = state.SolarDaySec / state.SiderealDaySec;
+    earth.meanMotion = kSolarDaySec / kSiderealDaySec;
 }
 
 void setEarthOrbit(ProgramState& state) {
@@ -79,7 +80,7 @@ void setEarthOrbit(ProgramState& state) {
     state.EarthOrbitSemiMinorAxis =
         state.EarthOrbitSemiMajorAxis * std::sqrt(1 - 0.0167 * 0.0167);
     double r = state.EarthOrbitMeanAnomalyEpoch / 360 +
-               (state.EquinoxJD - state.EarthOrbitEpochJD) / state.EarthOrbitPeriod;
+               (kEquinoxJD - state.EarthOrbitEpochJD) / state.EarthOrbitPeriod;
     state.EarthOrbitMeanAnomaly0 = (r - std::trunc(r)) * 360;
 }
 

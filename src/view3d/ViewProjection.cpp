@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "orbit/Constants.h"
+
 namespace velmora {
 
 ViewProjection pic3DProjection(const ProgramState& state) {
@@ -16,8 +18,8 @@ ViewProjection meshProjection(const ViewProjection& kmProjection, double earthRa
     return {kmProjection.centre, kmProjection.scale * earthRadiusKm / kMeshUnitsPerRadius};
 }
 
-bool hiddenBehindGlobe(const ProgramState& state, const Vec3& view3d) {
-    return state.EarthRadius > std::sqrt(view3d.x * view3d.x + view3d.y * view3d.y) && view3d.z < 0;
+bool hiddenBehindGlobe(const Vec3& view3d) {
+    return kEarthRadius > std::sqrt(view3d.x * view3d.x + view3d.y * view3d.y) && view3d.z < 0;
 }
 
 }  // namespace velmora

@@ -39,6 +39,6 @@ ViewProjection meshProjection(const ViewProjection& kmProjection, double earthRa
 // A point of the 3D view frame (km) lies behind the globe's disc: nearer the
 // view axis than EarthRadius and on the far side (Z < 0). Points on the limb
 // or beside the disc stay visible.
-bool hiddenBehindGlobe(const ProgramState& state, const Vec3& view3d);
+bool hiddenBehindGlobe(const Vec3& view3d);
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "view3d/Wframe.h"
 
+#include "orbit/Constants.h"
 #include "view3d/GlobeDrawing.h"
 #include "view3d/GlobeMesh.h"
 #include "view3d/ViewProjection.h"
@@ -12,10 +13,10 @@ void wframe(ProgramState& state, bool timerRunning, Surface& pic3D, Surface& pic
     const Vec3 sun{state.SunDirection[1], state.SunDirection[2], state.SunDirection[3]};
     orientFaces(state, vertices, sun);
     if (!timerRunning || state.TiltChanged == 1) {
-        drawFrontFaces(state, vertices, meshProjection(pic3DProjection(state), state.EarthRadius),
+        drawFrontFaces(state, vertices, meshProjection(pic3DProjection(state), kEarthRadius),
                        false, pic3D);
     }
-    drawFrontFaces(state, vertices, meshProjection(zoomProjection(state), state.EarthRadius),
+    drawFrontFaces(state, vertices, meshProjection(zoomProjection(state), kEarthRadius),
                    state.SunShading == 1, pic3DZoom);
 }
 

@@ -51,7 +51,6 @@ TEST_F(ApplicationTest, StartUpLaunchesTheManifestToolAndStartsTheLogo) {
     EXPECT_EQ(launcher_.launches()[0].kind, RecordingLauncher::Kind::Tool);
     EXPECT_EQ(launcher_.launches()[0].target, "netpull");
     EXPECT_EQ(launcher_.launches()[0].args, QStringList{"dim.csv"});
-    EXPECT_EQ(app_->state().EquinoxJD, 2456737.20625);
     EXPECT_EQ(app_->state().BodyCountA, 3);
     EXPECT_EQ(app_->state().BodyCountB, 1);
     EXPECT_TRUE(messages_.messages().empty());

@@ -26,7 +26,7 @@ struct Expected {
 Expected success(int count) { return {true, count, {}}; }
 Expected refused(std::string message) { return {false, 0, std::move(message)}; }
 
-void expectLoad(ProgramState& state, const CatalogLoadResult& result, const Expected& expected,
+void expectLoad(ElementCatalog& state, const CatalogLoadResult& result, const Expected& expected,
                 const char* name) {
     EXPECT_EQ(result.ok, expected.ok) << name;
     EXPECT_EQ(result.message, expected.message) << name;
@@ -78,7 +78,7 @@ TEST(CatalogLoader, ElementFileRules) {
     for (const auto& c : cases) {
         TempFolder folder;
         folder.write(kPresetFileName, utf8ToCp932(c.file));
-        ProgramState state;
+        ElementCatalog state;
         expectLoad(state, loadCatalog(state, ElementSource::Preset, folder.path()), c.expected, c.name);
     }
 }
@@ -86,7 +86,7 @@ TEST(CatalogLoader, ElementFileRules) {
 TEST(CatalogLoader, StoresEverySetInFileOrder) {
     TempFolder folder;
     folder.write(kPresetFileName, issSet() + himawariSet());
-    ProgramState state;
+    ElementCatalog state;
     ASSERT_TRUE(loadCatalog(state, ElementSource::Preset, folder.path()).ok);
     EXPECT_EQ(state.Catalog[1].name, kIssName);  // padding kept as written
     EXPECT_EQ(state.Catalog[1].catalogNumber, "25544");
@@ -100,7 +100,7 @@ TEST(CatalogLoader, StoresEverySetInFileOrder) {
 TEST(CatalogLoader, NameInCp932IsReadAsText) {
     TempFolder folder;
     folder.write(kPresetFileName, utf8ToCp932(joinLines({"ひまわり８号", kHimawariLine1, kHimawariLine2})));
-    ProgramState state;
+    ElementCatalog state;
     ASSERT_TRUE(loadCatalog(state, ElementSource::Preset, folder.path()).ok);
     EXPECT_EQ(state.Catalog[1].name, "ひまわり８号");
 }
@@ -124,7 +124,7 @@ TEST(CatalogLoader, SourcesAndMissingFiles) {
     for (const auto& c : cases) {
         TempFolder folder;
         folder.write(c.present, issSet());
-        ProgramState state;
+        ElementCatalog state;
         CatalogLoadResult result = loadCatalog(state, c.source, folder.path());
         expectLoad(state, result, c.expected, c.name);
         EXPECT_EQ(result.errorNumber, c.errorNumber) << c.name;
@@ -147,7 +147,7 @@ TEST(CatalogLoader, FileAccessFailuresGiveTheGenericMessage) {
         TempFolder folder;
         folder.write(kTarnixFirstFileName, issSet());
         std::filesystem::create_directory(folder.path() / c.folderNamed);
-        ProgramState state;
+        ElementCatalog state;
         CatalogLoadResult result = loadCatalog(state, c.source, folder.path());
         EXPECT_FALSE(result.ok) << c.name;
         EXPECT_NE(result.errorNumber, 0) << c.name;
@@ -181,7 +181,7 @@ TEST(CatalogLoader, TarnixPair) {
         TempFolder folder;
         if (c.first) folder.write(kTarnixFirstFileName, c.first);
         if (c.second) folder.write(kTarnixSecondFileName, c.second);
-        ProgramState state;
+        ElementCatalog state;
         expectLoad(state, loadCatalog(state, ElementSource::Tarnix, folder.path()), c.expected, c.name);
     }
 }
@@ -191,7 +191,7 @@ TEST(CatalogLoader, TarnixMergeIsWrittenInFileOrderAndKept) {
     folder.write(kTarnixFirstFileName, joinLines({kHimawariName, kHimawariLine1, kHimawariLine2, "extra"}, "\n"));
     folder.write(kTarnixSecondFileName, issSet());
     folder.write(kTarnixMergedFileName, "stale content of an earlier run\r\n");
-    ProgramState state;
+    ElementCatalog state;
     ASSERT_TRUE(loadCatalog(state, ElementSource::Tarnix, folder.path()).ok);
     EXPECT_EQ(folder.read(kTarnixMergedFileName), himawariSet() + issSet());
     EXPECT_EQ(state.Catalog[1].catalogNumber, "40267");
@@ -203,7 +203,7 @@ TEST(CatalogLoader, StopsAtCapacityWithoutMessage) {
     for (int i = 0; i < kCatalogCapacity + 5; ++i) file += (i % 2 == 0 ? issSet() : himawariSet());
     TempFolder folder;
     folder.write(kCompleteFileName, file);
-    ProgramState state;
+    ElementCatalog state;
     CatalogLoadResult result = loadCatalog(state, ElementSource::Complete, folder.path());
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.message, "");
@@ -214,7 +214,7 @@ TEST(CatalogLoader, StopsAtCapacityWithoutMessage) {
 
 TEST(CatalogLoader, SecondAttemptStartsAfresh) {
     TempFolder folder;
-    ProgramState state;
+    ElementCatalog state;
 
     // Two good sets and then a broken one: the partial catalogue is dropped.
     folder.write(kPresetFileName, issSet() + himawariSet() + joinLines({"BROKEN", "1 short"}));
@@ -235,7 +235,7 @@ TEST(CatalogLoader, SecondAttemptStartsAfresh) {
 
 TEST(CatalogLoader, ReloadDropsEntriesOfTheLongerEarlierLoad) {
     TempFolder folder;
-    ProgramState state;
+    ElementCatalog state;
     folder.write(kPresetFileName, issSet() + himawariSet());
     folder.write(kCompleteFileName, himawariSet());
     ASSERT_TRUE(loadCatalog(state, ElementSource::Preset, folder.path()).ok);
@@ -258,7 +258,7 @@ TEST(CatalogLoader, ShippedFilesLoadAndFindTheIss) {
         {"complete", ElementSource::Complete, 16069},
     };
     for (const auto& c : cases) {
-        ProgramState state;
+        ElementCatalog state;
         CatalogLoadResult result = loadCatalog(state, c.elementSource, std::filesystem::path(source) / "data");
         ASSERT_TRUE(result.ok) << c.name << ": " << result.message;
         EXPECT_EQ(state.CatalogCount, c.expectedCount) << c.name;

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "app/Constants.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 
 namespace velmora {
 namespace {
@@ -12,7 +11,6 @@ namespace {
 // centre to the edge of the 3D and zoom views.
 TEST(LoadDefaults, GeometryAndRunDefaults) {
     ProgramState state;
-    setConstants(state);
     state.TiltAngle = -60;
     state.SunShading = 1;
     finishCatalogLoad(state);

@@ -8,8 +8,8 @@
 namespace velmora {
 namespace {
 
-ProgramState stateWith(const std::vector<std::pair<std::string, std::string>>& sets) {
-    ProgramState state;
+ElementCatalog stateWith(const std::vector<std::pair<std::string, std::string>>& sets) {
+    ElementCatalog state;
     for (std::size_t k = 0; k < sets.size(); ++k) {
         state.Catalog[k + 1].name = sets[k].first;
         state.Catalog[k + 1].catalogNumber = sets[k].second;
@@ -68,7 +68,7 @@ TEST_F(SatelliteListModelTest, ResetReplacesRowsAndClearsTicks) {
     EXPECT_EQ(model.data(model.index(0)).toString(), "C 3");
     EXPECT_TRUE(model.tickedRows().empty());
 
-    model.resetFromState(ProgramState{});
+    model.resetFromState(ElementCatalog{});
     EXPECT_EQ(model.rowCount(), 0);
 }
 

@@ -65,7 +65,7 @@ TEST(SatelliteSearch, EmptyCatalogueFindsNothing) {
 }
 
 TEST(SatelliteSearch, ListedEntriesAreCatalogueEntriesOneToCount) {
-    ProgramState state;
+    ElementCatalog state;
     state.Catalog[1].name = "FIRST";
     state.Catalog[2].name = "SECOND";
     state.Catalog[3].name = "NOT LOADED";

@@ -9,6 +9,7 @@
 #include "MapFixture.h"
 #include "map/MapDrawing.h"
 #include "map/MapMarkers.h"
+#include "orbit/Constants.h"
 #include "ui/Palette.h"
 
 namespace velmora {
@@ -147,7 +148,7 @@ TEST_F(MapDrawing, MarkersAreCentredOnTheirPointsAndShown) {
 TEST_F(MapDrawing, VisibilityCircleOfA400KmSatelliteReachesAboutTwentyDegrees) {
     state.TrackSlot[1].latitude = 0;
     state.TrackSlot[1].longitude = 0;
-    state.TrackSlot[1].radius = state.EarthRadius + 400;
+    state.TrackSlot[1].radius = kEarthRadius + 400;
     drawVisibilityCircle(state, 1, true, map.picMap);
     const std::vector<QPoint> dots = pixelsOf(kRed);
     ASSERT_FALSE(dots.empty());
@@ -172,7 +173,7 @@ TEST_F(MapDrawing, VisibilityCircleOfA400KmSatelliteReachesAboutTwentyDegrees) {
 TEST_F(MapDrawing, VisibilityCircleAroundAPoleSpansTheMapWithoutLines) {
     state.TrackSlot[1].latitude = 80;
     state.TrackSlot[1].longitude = 30;
-    state.TrackSlot[1].radius = state.EarthRadius + 400;
+    state.TrackSlot[1].radius = kEarthRadius + 400;
     drawVisibilityCircle(state, 1, true, map.picMap);
     bool band[10] = {};
     for (const QPoint& p : pixelsOf(kRed)) {

@@ -8,9 +8,8 @@
 
 #include <cmath>
 
-#include "app/Constants.h"
+#include "app/LoadDefaults.h"
 #include "app/ProgramState.h"
-#include "catalog/LoadDefaults.h"
 #include "map/MapMarkers.h"
 #include "map/MapProjection.h"
 #include "ui/Controls.h"
@@ -20,7 +19,6 @@ namespace velmora::testing {
 
 inline ProgramState loadedState() {
     ProgramState state;
-    setConstants(state);
     finishCatalogLoad(state);
     return state;
 }

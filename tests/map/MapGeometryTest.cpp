@@ -12,6 +12,7 @@
 #include "map/GroundTrack.h"
 #include "map/MapProjection.h"
 #include "map/SurfaceCircle.h"
+#include "orbit/Constants.h"
 #include "orbit/SunEarth.h"
 
 namespace velmora {
@@ -118,9 +119,9 @@ TEST(SurfaceCircle, EveryPointLiesAtTheAngularRadiusFromTheCentre) {
 
 TEST(SurfaceCircle, FourHundredKilometreCircleSpansAboutTwentyDegreesEachWay) {
     const ProgramState state = testing::loadedState();
-    const double psi = horizonAngle(state.EarthRadius, state.EarthRadius + 400);
+    const double psi = horizonAngle(kEarthRadius, kEarthRadius + 400);
     EXPECT_NEAR(psi * 180 / std::numbers::pi, 19.78, 0.01);
-    const SurfaceCircle circle = surfaceCircle(0, 0, psi, state.EarthRadius);
+    const SurfaceCircle circle = surfaceCircle(0, 0, psi, kEarthRadius);
     const auto [minLat, maxLat] = std::minmax_element(
         circle.begin(), circle.end(), [](const GeoPoint& a, const GeoPoint& b) { return a.lat < b.lat; });
     const auto [minLon, maxLon] = std::minmax_element(

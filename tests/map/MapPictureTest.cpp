@@ -166,5 +166,28 @@ TEST_F(MapPicture, ASimulatedSunriseWritesItsTimeOnceAndShowsTheDayMap) {
     }
 }
 
+TEST(DaylightChange, SunriseAndSunsetTexts) {
+    ProgramState state;
+    state.NowTime = {0, 5, 7, 0};
+    state.FirstDrawDone = 0;
+    state.LandmarkDaylight = 0;
+    EXPECT_EQ(noteDaylightChange(state).kind, DaylightChange::FirstCycle);
+
+    state.FirstDrawDone = 1;
+    EXPECT_EQ(noteDaylightChange(state).kind, DaylightChange::Unchanged);
+
+    state.LandmarkDaylight = 1;
+    DaylightChange rise = noteDaylightChange(state);
+    EXPECT_EQ(rise.kind, DaylightChange::Sunrise);
+    EXPECT_EQ(rise.text, "日の出時刻 ： 5 時 7 分");
+    EXPECT_EQ(state.MapDaylightShown, 1);
+
+    state.NowTime = {0, 18, 42, 0};
+    state.LandmarkDaylight = 0;
+    DaylightChange set = noteDaylightChange(state);
+    EXPECT_EQ(set.kind, DaylightChange::Sunset);
+    EXPECT_EQ(set.text, "日の入時刻 ： 18 時 42 分");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "catalog/TleRecord.h"
 #include "orbit/AccurateModel.h"
 #include "orbit/ApparentSun.h"
+#include "orbit/Constants.h"
 #include "orbit/Osculating.h"
 #include "orbit/Sidereal.h"
 #include "orbit/SunEarth.h"
@@ -90,7 +91,7 @@ TEST(AccurateModel, SubSatellitePointsMatchSgp4TurnedBySiderealTime) {
         EXPECT_NEAR(s.latitude, c.lat, 1e-7) << where;
         EXPECT_NEAR(s.longitude, c.lon, 1e-7) << where;
         EXPECT_NEAR(s.radius, c.radius, 1e-5) << where;
-        EXPECT_NEAR(s.altitude, c.radius - state.EarthRadius, 1e-5) << where;
+        EXPECT_NEAR(s.altitude, c.radius - kEarthRadius, 1e-5) << where;
         EXPECT_NEAR(s.speed, c.speed, 1e-8) << where;
         // The display frame is the Earth-fixed frame of the tracking start,
         // which is now: the same point in the program's axes.
@@ -255,13 +256,13 @@ double rotationOffsetAt(double jd) {
 
 TEST(ModelDifference, EarthTurnsAheadBySeveralDegrees) {
     const ProgramState constants = trackingState();
-    const double at2014 = rotationOffsetAt(constants.EquinoxJD);
+    const double at2014 = rotationOffsetAt(kEquinoxJD);
     const double late2026 = rotationOffsetAt(GD2JD2(2026, 12, 1, 9, 0, 0, 1));
     const double august2026 = rotationOffsetAt(GD2JD2(2026, 8, 21, 9, 0, 0, 1));
     EXPECT_NEAR(at2014, 1.855, 0.005);
     EXPECT_NEAR(august2026, 3.575, 0.005);
     EXPECT_NEAR(late2026, 3.614, 0.005);
-    const double years = (GD2JD2(2026, 12, 1, 9, 0, 0, 1) - constants.EquinoxJD) / 365.25;
+    const double years = (GD2JD2(2026, 12, 1, 9, 0, 0, 1) - kEquinoxJD) / 365.25;
     EXPECT_NEAR((late2026 - at2014) / years, 0.1385, 0.001);
     // At the equator 3.6 deg of turn are about 400 km.
     EXPECT_NEAR(late2026 * kDeg * 6378, 402, 3);

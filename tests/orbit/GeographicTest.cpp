@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OrbitFixture.h"
+#include "orbit/Constants.h"
 #include "orbit/Geographic.h"
 #include "orbit/Kepler.h"
 #include "orbit/Turns.h"
@@ -53,20 +54,20 @@ TEST(Turns, RightHandedAndEastward) {
 
 TEST(PositSet, EquinoxDirectionAndEclipticPole) {
     ProgramState state = testing::trackingState();
-    state.NowJD = state.EquinoxJD;
+    state.NowJD = kEquinoxJD;
     EXPECT_DOUBLE_EQ(earthRotationAt(state), -285.75);
 
-    Vec3 equinox{0, 0, state.EarthRadius};
+    Vec3 equinox{0, 0, kEarthRadius};
     GeoPoint p = PositSet(state, equinox);
     EXPECT_NEAR(p.lat, 0, 1e-12);
     EXPECT_NEAR(p.lon, -74.25, 1e-9);
     // The vector itself is left in the Earth-fixed frame.
-    EXPECT_NEAR(equinox.x, state.EarthRadius * std::sin(-74.25 * kDegToRad), 1e-9);
-    EXPECT_NEAR(equinox.z, state.EarthRadius * std::cos(-74.25 * kDegToRad), 1e-9);
+    EXPECT_NEAR(equinox.x, kEarthRadius * std::sin(-74.25 * kDegToRad), 1e-9);
+    EXPECT_NEAR(equinox.z, kEarthRadius * std::cos(-74.25 * kDegToRad), 1e-9);
 
     // The ecliptic pole stands at 90 - obliquity at any time.
     for (double days : {0.0, 0.3, 100.25, 4000.7}) {
-        state.NowJD = state.EquinoxJD + days;
+        state.NowJD = kEquinoxJD + days;
         Vec3 pole{0, 1, 0};
         EXPECT_NEAR(PositSet(state, pole).lat, 66.55, 1e-9) << days << " days";
     }

@@ -7,15 +7,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/Constants.h"
 #include "app/ProgramState.h"
+#include "orbit/Constants.h"
 #include "tracking/TrackingSetup.h"
 
 namespace velmora::testing {
 
 inline ProgramState trackingState() {
     ProgramState state;
-    setConstants(state);
     setEarthSlot(state);
     setEarthOrbit(state);
     state.TiltAngle = 30;
@@ -28,7 +27,7 @@ inline ProgramState trackingState() {
 // Mean motion (rev/day) of a circular orbit of radius a km, from Kepler's
 // third law with the program's GravParam (km^3/day^2).
 inline double meanMotionForRadius(const ProgramState& state, double a) {
-    return std::sqrt(state.GravParam / (a * a * a)) / (2 * std::numbers::pi);
+    return std::sqrt(kGravParam / (a * a * a)) / (2 * std::numbers::pi);
 }
 
 }  // namespace velmora::testing

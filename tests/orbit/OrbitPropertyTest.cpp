@@ -17,6 +17,7 @@
 
 #include "OrbitFixture.h"
 #include "orbit/Azimuth.h"
+#include "orbit/Constants.h"
 #include "orbit/Geographic.h"
 #include "orbit/Kepler.h"
 #include "orbit/Propagation.h"
@@ -93,12 +94,12 @@ TEST(OrbitProperties, VisVivaAndAngularMomentumAlongTheOrbit) {
     for (const GeneratedSet& g : generatedSets(200)) {
         ProgramState state = testing::trackingState();
         // The program's own mu (km^3/s^2): the physics must hold with it.
-        const double mu = state.GravParam / (state.SolarDaySec * state.SolarDaySec);
+        const double mu = kGravParam / (kSolarDaySec * kSolarDaySec);
         state.TrackedCount = 1;
-        state.TrackSlot[0].epochJD = state.EquinoxJD;
+        state.TrackSlot[0].epochJD = kEquinoxJD;
         TrackedBody& s = state.TrackSlot[1];
         s.name = "GENERATED";
-        s.epochJD = state.EquinoxJD;
+        s.epochJD = kEquinoxJD;
         s.meanMotion = testing::meanMotionForRadius(state, g.a);
         s.eccentricity = g.e;
         s.inclination = g.incl;
@@ -107,14 +108,14 @@ TEST(OrbitProperties, VisVivaAndAngularMomentumAlongTheOrbit) {
         s.meanAnomaly = g.meanAnomaly;
         const double periodDays = 1 / s.meanMotion;
         for (int step = 0; step <= 36; ++step) {
-            const double jd = state.EquinoxJD + periodDays * step / 36.0;
+            const double jd = kEquinoxJD + periodDays * step / 36.0;
             // The velocity from the positions themselves (central difference
             // over 0.2 s), so the check covers the whole way to the position.
             const double dtDays = 1e-6 / s.meanMotion;
             const Vec3 before = positionAt(state, jd - dtDays);
             const Vec3 after = positionAt(state, jd + dtDays);
             const Vec3 r = positionAt(state, jd);
-            const double dtSec = 2 * dtDays * state.SolarDaySec;
+            const double dtSec = 2 * dtDays * kSolarDaySec;
             const Vec3 v{(after.x - before.x) / dtSec, (after.y - before.y) / dtSec, (after.z - before.z) / dtSec};
             const std::string at = g.describe() + ", step " + std::to_string(step);
 

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "OrbitFixture.h"
+#include "orbit/Constants.h"
 #include "orbit/Kepler.h"
 #include "orbit/Propagation.h"
 #include "orbit/SunEarth.h"
@@ -24,10 +25,10 @@ constexpr double kMu = 398600.4;  // km^3/s^2
 ProgramState stateWithSatellite(double n, double e, double incl = 51.6, double ndot = 0) {
     ProgramState state = testing::trackingState();
     state.TrackedCount = 1;
-    state.TrackSlot[0].epochJD = state.EquinoxJD;
+    state.TrackSlot[0].epochJD = kEquinoxJD;
     TrackedBody& s = state.TrackSlot[1];
     s.name = "TEST";
-    s.epochJD = state.EquinoxJD;
+    s.epochJD = kEquinoxJD;
     s.meanMotion = n;
     s.eccentricity = e;
     s.inclination = incl;
@@ -49,7 +50,7 @@ TEST(Propagation, CircularOrbitAt400km) {
     ProgramState state = stateWithSatellite(0, 0);
     state.TrackSlot[1].meanMotion = testing::meanMotionForRadius(state, 6778);
     for (double t : {0.0, 0.013, 0.4, 2.75}) {
-        ASSERT_FALSE(propagateAt(state, state.EquinoxJD + t)) << t;
+        ASSERT_FALSE(propagateAt(state, kEquinoxJD + t)) << t;
         const TrackedBody& s = state.TrackSlot[1];
         EXPECT_NEAR(s.semiMajorAxis, 6778, 1e-6) << t;
         EXPECT_NEAR(s.altitude, 400, 1e-6) << t;
@@ -69,7 +70,7 @@ TEST(Propagation, EccentricOrbitMatchesKeplerPhysics) {
                           {"falling", 250}};
     for (const auto& c : cases) {
         state.TrackSlot[1].meanAnomaly = c.meanAnomalyDeg;
-        ASSERT_FALSE(propagateAt(state, state.EquinoxJD)) << c.name;
+        ASSERT_FALSE(propagateAt(state, kEquinoxJD)) << c.name;
         const TrackedBody& s = state.TrackSlot[1];
         double e = 0.74, a = 26600;
         EXPECT_NEAR(s.perigeeDistance, a * (1 - e), 1e-6) << c.name;
@@ -93,7 +94,7 @@ TEST(Propagation, MeanAnomalyAdvancesWithTime) {
     };
     for (const auto& c : cases) {
         ProgramState state = stateWithSatellite(c.n, 0, 51.6, c.ndot);
-        ASSERT_FALSE(propagateAt(state, state.EquinoxJD + c.dtDays)) << c.name;
+        ASSERT_FALSE(propagateAt(state, kEquinoxJD + c.dtDays)) << c.name;
         const TrackedBody& s = state.TrackSlot[1];
         EXPECT_NEAR(s.meanAnomalyNow, c.wantDeg, 1e-7) << c.name;
         EXPECT_NEAR(s.eccentricAnomaly, c.wantDeg, 1e-7) << c.name << ": circular, E = M";
@@ -114,7 +115,7 @@ TEST(Propagation, SecularNodeAndPerigeeDrift) {
     for (const auto& c : cases) {
         ProgramState state = stateWithSatellite(0, 0.001, c.incl);
         state.TrackSlot[1].meanMotion = testing::meanMotionForRadius(state, 1.2 * 6378);
-        ASSERT_FALSE(propagateAt(state, state.EquinoxJD + 10)) << c.name;
+        ASSERT_FALSE(propagateAt(state, kEquinoxJD + 10)) << c.name;
         const TrackedBody& s = state.TrackSlot[1];
         EXPECT_NEAR((s.raanNow - 30) / 10, c.raanRate, 1e-9) << c.name;
         EXPECT_NEAR((s.argPerigeeNow - 40) / 10, c.perigeeRate, 1e-9) << c.name;
@@ -123,9 +124,9 @@ TEST(Propagation, SecularNodeAndPerigeeDrift) {
 
 TEST(Propagation, EarthSlotTurnsOncePerSiderealDay) {
     ProgramState state = testing::trackingState();
-    state.TrackSlot[0].epochJD = state.EquinoxJD;
+    state.TrackSlot[0].epochJD = kEquinoxJD;
     for (double t : {0.1, 1.0, 3.7}) {
-        state.NowJD = state.EquinoxJD + t;
+        state.NowJD = kEquinoxJD + t;
         earthAndSun(state);
         EXPECT_FALSE(propagateSlot(state, 0));
         const TrackedBody& earth = state.TrackSlot[0];
@@ -134,7 +135,7 @@ TEST(Propagation, EarthSlotTurnsOncePerSiderealDay) {
         EXPECT_NEAR(earth.meanAnomalyNow, std::fmod(360.98605 * t, 360), 1e-4) << t;
         EXPECT_NEAR(earth.latitude, 0, 1e-9) << t;
         EXPECT_NEAR(earth.altitude, 0, 1e-9) << t;
-        EXPECT_EQ(earth.semiMajorAxis, state.EarthRadius);
+        EXPECT_EQ(earth.semiMajorAxis, kEarthRadius);
     }
 }
 
@@ -152,7 +153,7 @@ TEST(Propagation, ImpossibleStatesAreReportedForTheirSlot) {
     };
     for (const auto& c : cases) {
         ProgramState state = stateWithSatellite(c.n, c.e, 51.6, c.ndot);
-        std::optional<SlotFailure> failure = propagateAt(state, state.EquinoxJD + c.dtDays);
+        std::optional<SlotFailure> failure = propagateAt(state, kEquinoxJD + c.dtDays);
         ASSERT_TRUE(failure) << c.name;
         EXPECT_EQ(failure->slot, 1) << c.name;
         EXPECT_EQ(failure->message, "地球に衝突しました。対象衛星(1)の軌道要素が不正です。")
@@ -166,7 +167,7 @@ TEST(Propagation, PerigeeBelowTheSurfaceIsFineWhileTheSatelliteIsUp) {
     ProgramState state = stateWithSatellite(0, 0.2, 51.6);
     state.TrackSlot[1].meanMotion = testing::meanMotionForRadius(state, 7500);
     state.TrackSlot[1].meanAnomaly = 180;
-    EXPECT_FALSE(propagateAt(state, state.EquinoxJD));
+    EXPECT_FALSE(propagateAt(state, kEquinoxJD));
     EXPECT_NEAR(state.TrackSlot[1].altitude, 7500 * 1.2 - 6378, 1e-6);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "OrbitFixture.h"
+#include "orbit/Constants.h"
 #include "orbit/Geographic.h"
 #include "orbit/Kepler.h"
 #include "orbit/ReferenceMarkers.h"
@@ -24,7 +25,7 @@ TEST(EarthOrbit, ValuesAtTrackingStart) {
 
 TEST(EarthAndSun, AtTheReferenceEquinox) {
     ProgramState state = testing::trackingState();
-    state.NowJD = state.EquinoxJD;
+    state.NowJD = kEquinoxJD;
     SunGeometry sun = earthAndSun(state);
     EXPECT_DOUBLE_EQ(state.EarthRotationAngle, -285.75);
     EXPECT_DOUBLE_EQ(state.EquinoxLongitude, 74.25);
@@ -51,7 +52,7 @@ TEST(EarthAndSun, SubsolarLatitudeThroughTheYear) {
     };
     for (const auto& c : cases) {
         ProgramState state = testing::trackingState();
-        state.NowJD = state.EquinoxJD + c.daysAfterEquinox;
+        state.NowJD = kEquinoxJD + c.daysAfterEquinox;
         earthAndSun(state);
         EXPECT_NEAR(state.SubsolarLat, c.lat, c.tolDeg) << c.name;
     }
@@ -77,8 +78,8 @@ TEST(LandmarkDaylight, HorizonLimitForTheSun) {
     };
     for (const auto& c : cases) {
         ProgramState state = testing::trackingState();
-        state.LandmarkPosition[3][2] = state.EarthRadius;
-        Vec3 sun = turnAboutX({0, 0, state.EarthRadius}, c.zenithDeg);
+        state.LandmarkPosition[3][2] = kEarthRadius;
+        Vec3 sun = turnAboutX({0, 0, kEarthRadius}, c.zenithDeg);
         state.SunDirection = {0, sun.x, sun.y, sun.z};
         setLandmarkDaylight(state);
         EXPECT_EQ(state.LandmarkDaylight, c.daylight) << c.name;
@@ -87,13 +88,13 @@ TEST(LandmarkDaylight, HorizonLimitForTheSun) {
 
 TEST(ReferencePositions, SunAndLandmarkVectors) {
     ProgramState state = testing::trackingState();
-    state.NowJD = state.EquinoxJD + 93.6;
+    state.NowJD = kEquinoxJD + 93.6;
     state.TrackSlot[0].meanAnomalyNow = 40;
     earthAndSun(state);
     ReferencePoints p = setReferencePositions(state);
 
     Vec3 sunDir{state.SunDirection[1], state.SunDirection[2], state.SunDirection[3]};
-    EXPECT_NEAR(length(sunDir), state.EarthRadius, 1e-9);
+    EXPECT_NEAR(length(sunDir), kEarthRadius, 1e-9);
     // Undoing the tilt and the display turn gives the subsolar point back.
     GeoPoint sub = LAT_LON_3D(turnAboutY(turnAboutX(sunDir, -30), -40));
     EXPECT_NEAR(sub.lat, state.SubsolarLat, 1e-9);
@@ -115,29 +116,6 @@ TEST(ReferencePositions, SunAndLandmarkVectors) {
     state.TrackSlot[0].meanAnomalyNow += 0.25 * 360 * state.TrackSlot[0].meanMotion;
     Vec3 after = setReferencePositions(state).vernalEquinox;
     EXPECT_NEAR(length(after - before), 0, 1e-6);
-}
-
-TEST(DaylightChange, SunriseAndSunsetTexts) {
-    ProgramState state = testing::trackingState();
-    state.NowTime = {0, 5, 7, 0};
-    state.FirstDrawDone = 0;
-    state.LandmarkDaylight = 0;
-    EXPECT_EQ(noteDaylightChange(state).kind, DaylightChange::FirstCycle);
-
-    state.FirstDrawDone = 1;
-    EXPECT_EQ(noteDaylightChange(state).kind, DaylightChange::Unchanged);
-
-    state.LandmarkDaylight = 1;
-    DaylightChange rise = noteDaylightChange(state);
-    EXPECT_EQ(rise.kind, DaylightChange::Sunrise);
-    EXPECT_EQ(rise.text, "日の出時刻 ： 5 時 7 分");
-    EXPECT_EQ(state.MapDaylightShown, 1);
-
-    state.NowTime = {0, 18, 42, 0};
-    state.LandmarkDaylight = 0;
-    DaylightChange set = noteDaylightChange(state);
-    EXPECT_EQ(set.kind, DaylightChange::Sunset);
-    EXPECT_EQ(set.text, "日の入時刻 ： 18 時 42 分");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "OrbitFixture.h"
+#include "orbit/Constants.h"
 #include "orbit/UpdateCycle.h"
 #include "timecal/JulianDate.h"
 
@@ -30,7 +31,6 @@ ElementSet element(const char* name, double n) {
 // the epoch and drag fields of a real element file).
 ProgramState loadedState(int count) {
     ProgramState state;
-    setConstants(state);
     state.Model = OrbitModel::Classic;
     const char* names[] = {"A", "B", "C", "D", "E", "F", "G"};
     for (int k = 1; k <= count; ++k) state.Catalog[k] = element(names[k - 1], 15 - k * 0.1);
@@ -104,7 +104,7 @@ TEST(ComputeCycle, RealModeReadsTheClockAndFillsEverySlot) {
     EXPECT_NEAR(state.TrackSlot[0].meanAnomalyNow, 605.0 / 86164 * 360, 1e-6);
     for (int k = 1; k <= 3; ++k) EXPECT_GT(state.TrackSlot[k].altitude, 200) << k;
     EXPECT_NEAR(std::hypot(state.SunDirection[1], state.SunDirection[2], state.SunDirection[3]),
-                state.EarthRadius, 1e-9);
+                kEarthRadius, 1e-9);
     // Noon in Japan in August: the Sun is up at 137 E 35 N.
     state.LandmarkLon = 137;
     state.LandmarkLat = 35;

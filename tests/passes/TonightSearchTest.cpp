@@ -19,9 +19,9 @@ namespace {
 
 constexpr double kSecondJd = 1.0 / 86400;
 
-const ProgramState& completeCatalog() {
-    static const std::unique_ptr<ProgramState> state = [] {
-        auto loaded = std::make_unique<ProgramState>();
+const ElementCatalog& completeCatalog() {
+    static const std::unique_ptr<ElementCatalog> state = [] {
+        auto loaded = std::make_unique<ElementCatalog>();
         EXPECT_TRUE(loadCatalogFile(*loaded, VELMORA_COMPLETE_TLE).ok);
         return loaded;
     }();

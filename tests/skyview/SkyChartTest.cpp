@@ -8,8 +8,8 @@
 #include <QColor>
 #include <QImage>
 
-#include "app/Constants.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
+#include "orbit/Constants.h"
 #include "orbit/ReferenceMarkers.h"
 #include "orbit/Turns.h"
 #include "skyview/SkyChart.h"
@@ -52,7 +52,6 @@ struct SkyState : ::testing::Test {
     ProgramState state;
 
     void SetUp() override {
-        setConstants(state);
         finishCatalogLoad(state);
         state.LandmarkLat = 0;
         state.LandmarkLon = 0;
@@ -65,7 +64,7 @@ struct SkyState : ::testing::Test {
         state.TrackSlot[slot].posY = display.y;
         state.TrackSlot[slot].posZ = display.z;
     }
-    double R() const { return state.EarthRadius; }
+    double R() const { return kEarthRadius; }
 };
 
 TEST_F(SkyState, OverheadAtTheCentreOnTheHorizonOnTheRimBelowItNowhere) {

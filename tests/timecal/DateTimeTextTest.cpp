@@ -56,7 +56,7 @@ TEST(DT_set, ReadsJapanTimeWhateverTheMachineZone) {
     for (const char* zone : {"UTC", "America/Los_Angeles", "Europe/Berlin", "Asia/Tokyo"}) {
         setenv("TZ", zone, 1);
         tzset();
-        ProgramState state;
+        ClockState state;
         DT_set(state, when);
         EXPECT_EQ(state.NowDate, (std::array<int16_t, 4>{0, 2022, 7, 21})) << zone;
         EXPECT_EQ(state.NowTime, (std::array<int16_t, 4>{0, 0, 30, 5})) << zone;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/Constants.h"
+#include "orbit/Constants.h"
 #include "timecal/JulianDate.h"
 
 namespace velmora {
@@ -89,15 +89,13 @@ TEST(JD2GD2, SimulatedMinuteStepsNeverShowSecondSixty) {
 }
 
 TEST(Constants, EquinoxAndRotationPhaseAsComputed) {
-    ProgramState state;
-    setConstants(state);
-    EXPECT_EQ(state.EquinoxJD, GD2JD2(2014, 3, 21, 1, 57, 0, 1));
-    EXPECT_NEAR(state.EquinoxJD, 2456737.20625, 1e-9);
-    EXPECT_EQ(state.RotationPhase0, 117.0 / 1440.0 - 0.875);
-    EXPECT_NEAR(state.RotationPhase0, -0.79375, 1e-15);
-    EXPECT_EQ(state.PI, 4 * std::atan(1.0));
-    EXPECT_EQ(state.EarthRadius, 6378);
-    EXPECT_EQ(state.GravParam, 2.975537e15);
+    EXPECT_EQ(kEquinoxJD, GD2JD2(2014, 3, 21, 1, 57, 0, 1));
+    EXPECT_NEAR(kEquinoxJD, 2456737.20625, 1e-9);
+    EXPECT_EQ(kRotationPhase0, 117.0 / 1440.0 - 0.875);
+    EXPECT_NEAR(kRotationPhase0, -0.79375, 1e-15);
+    EXPECT_EQ(kPi, 4 * std::atan(1.0));
+    EXPECT_EQ(kEarthRadius, 6378);
+    EXPECT_EQ(kGravParam, 2.975537e15);
 }
 
 }  // namespace

@@ -7,9 +7,8 @@
 
 #include "WindowlessPictures.h"
 #include "app/BodyTable.h"
-#include "app/Constants.h"
 #include "catalog/CatalogLoader.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "orbit/UpdateCycle.h"
 #include "tracking/TrackingSetup.h"
 #include "tracking/WindowUpdate.h"
@@ -23,7 +22,6 @@ using Pictures = testing::WindowlessPictures;
 
 std::unique_ptr<ProgramState> startedState(RunMode mode, OrbitModel model, system_clock::time_point start) {
     auto state = std::make_unique<ProgramState>();
-    setConstants(*state);
     state->Model = model;
     EXPECT_TRUE(readBodyTable(*state, VELMORA_DATA_DIR "/planets2.csv").ok());
     EXPECT_TRUE(loadCatalog(*state, ElementSource::Preset, VELMORA_DATA_DIR).ok);

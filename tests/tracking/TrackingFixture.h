@@ -16,7 +16,6 @@
 
 #include "ApplicationFixture.h"
 #include "RecordedBoxes.h"
-#include "app/Constants.h"
 #include "app/SatelliteListPanel.h"
 #include "app/WindowLayout.h"
 #include "tracking/TrackingController.h"
@@ -63,7 +62,6 @@ protected:
     void freshApplication() {
         handlers_ = HandlerGate();
         app_ = std::make_unique<Application>(Services{probe_, launcher_, handlers_});
-        setConstants(app_->state());
         recordHomePositions(app_->state(), app_->placedWindows());
         app_->frmTLE().optTLE[0]->setChecked(true);
         QTest::mouseClick(app_->frmTLE().cmdOK, Qt::LeftButton);

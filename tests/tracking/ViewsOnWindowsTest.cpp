@@ -12,7 +12,7 @@
 #include "TrackingFixture.h"
 #include "WindowlessPictures.h"
 #include "app/BodyTable.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "timecal/JulianDate.h"
 #include "tracking/TrackingSetup.h"
 #include "tracking/WindowUpdate.h"
@@ -39,7 +39,6 @@ using Pictures = testing::WindowlessPictures;
 // simple model computes them.
 struct FiveOverTheNorth : ::testing::Test {
     FiveOverTheNorth() {
-        setConstants(state);
         state.Model = OrbitModel::Classic;
         EXPECT_TRUE(readBodyTable(state, VELMORA_DATA_DIR "/planets2.csv").ok());
         finishCatalogLoad(state);

@@ -13,8 +13,8 @@
 
 #include "View3DFixture.h"
 #include "app/BodyTable.h"
-#include "app/Constants.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
+#include "orbit/Constants.h"
 #include "orbit/Kepler.h"
 #include "orbit/Turns.h"
 #include "ui/Controls.h"
@@ -33,7 +33,6 @@ struct SatViewState : ::testing::Test {
     ProgramState state;
 
     void SetUp() override {
-        setConstants(state);
         finishCatalogLoad(state);
         state.SatViewCenter = kCentre;
     }
@@ -46,7 +45,7 @@ struct SatViewState : ::testing::Test {
         b.latitude = lat;
         b.longitude = lon;
         b.radius = radius;
-        b.altitude = radius - state.EarthRadius;
+        b.altitude = radius - kEarthRadius;
         const Vec3 p = surfacePoint(lat, lon + state.TrackSlot[0].meanAnomalyNow, radius);
         b.posX = p.x;
         b.posY = p.y;

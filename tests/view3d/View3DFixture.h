@@ -8,9 +8,8 @@
 
 #include <functional>
 
-#include "app/Constants.h"
 #include "app/ProgramState.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "ui/Palette.h"
 #include "ui/Surface.h"
 
@@ -22,7 +21,6 @@ inline QRgb paletteRgb(int number) { return Palette::color(number).rgb() | 0xFF0
 
 inline ProgramState loadedViewState() {
     ProgramState state;
-    setConstants(state);
     finishCatalogLoad(state);
     return state;
 }

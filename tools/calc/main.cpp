@@ -15,11 +15,10 @@
 #include "CalcOptions.h"
 #include "JsonReport.h"
 #include "PassReport.h"
-#include "app/Constants.h"
 #include "catalog/CatalogListText.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/CatalogMessages.h"
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 #include "catalog/SatelliteSearch.h"
 #include "elements/TableFile.h"
 #include "orbit/AccurateModel.h"
@@ -146,7 +145,6 @@ int listPasses(const ProgramState& state, const std::vector<int>& entries, const
 
 int run(const CalcOptions& o) {
     auto state = std::make_unique<ProgramState>();
-    setConstants(*state);
     CatalogLoadResult loaded = loadCatalogFile(*state, o.tleFile);
     if (!loaded.ok) {
         std::cerr << loaded.message << '\n';

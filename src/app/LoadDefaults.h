@@ -21,8 +21,7 @@ inline constexpr double kTiltAfterLoad = 30;  // deg
 
 // Sets MapCenterX/Y, Globe3DCenter and Globe3DScale (45000 km to the edge),
 // ZoomCenter and ZoomScale (10000 km to the edge), TiltAngle, the Earth's
-// radius in the satellite view, SlotColor and SunShading. Needs the constants
-// (EarthRadius) set.
+// radius in the satellite view, SlotColor and SunShading.
 void finishCatalogLoad(ProgramState& state, const DrawingSizes& sizes = {});
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
-#include "catalog/LoadDefaults.h"
+#include "app/LoadDefaults.h"
 
 #include <array>
+
+#include "orbit/Constants.h"
 
 namespace velmora {
 
@@ -22,7 +24,7 @@ void finishCatalogLoad(ProgramState& state, const DrawingSizes& sizes) {
     state.Globe3DScale = state.Globe3DCenter / kGlobe3DReachKm;
     state.ZoomScale = state.ZoomCenter / kZoomReachKm;
     state.TiltAngle = kTiltAfterLoad;
-    state.SatViewGlobeRadius = state.EarthRadius;
+    state.SatViewGlobeRadius = kEarthRadius;
     state.SlotColor = kSlotColors;
     state.SunShading = 0;
 }
