@@ -84,7 +84,9 @@ start_velmora() {
   [ -n "$choice" ] || { echo "measure-cpu: the element choice did not appear" >&2; exit 1; }
   xdotool windowfocus --sync "$choice" key Return  # the preset file
   panel="$(window VELMORA 10)" || { echo "measure-cpu: no control panel" >&2; exit 1; }
-  for y in 40 57 73 90 107; do click "$panel" 30 "$y"; done  # list rows 0..4
+  # List rows 0..4 (14 px apart), slowly enough that no two clicks make a
+  # double click.
+  for y in 40 54 68 82 96; do click "$panel" 30 "$y"; sleep 0.4; done
   click "$panel" 140 200  # simulation (the visibility circles are ticked already)
   click "$panel" 50 338   # sky view
   click "$panel" 50 362   # view from a satellite
@@ -122,7 +124,18 @@ start_peer() {
   (HOME="$home" exec gpredict) >"$work/peer.log" 2>&1 &
   peer_pid=$!
   pids="$pids $peer_pid"
-  peer_window="$(window 'Gpredict.*' 20)" || { echo "measure-cpu: gpredict showed no window" >&2; return 1; }
+  peer_window="$(window 'Gpredict: Five' 20)" || { echo "measure-cpu: gpredict showed no window" >&2; return 1; }
+  sleep 2
+  # The module's menu (its button at the top right of the 700 px wide
+  # window at 0,0), its item "Time Controller", then the throttle at 100.
+  click "$peer_window" 680 45
+  xdotool mousemove 760 189 click 1
+  controller="$(window 'Time Controller.*' 10)" || { echo "measure-cpu: no time controller" >&2; return 1; }
+  xdotool windowmove --sync "$controller" 720 0
+  xdotool mousemove --window "$controller" 290 152 click --repeat 3 1
+  xdotool key ctrl+a
+  xdotool type 100
+  xdotool key Tab
 }
 
 start_velmora
