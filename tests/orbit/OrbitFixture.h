@@ -25,8 +25,8 @@ inline ProgramState trackingState() {
 }
 
 // Mean motion (rev/day) of a circular orbit of radius a km, from Kepler's
-// third law with the program's GravParam (km^3/day^2).
-inline double meanMotionForRadius(const ProgramState& state, double a) {
+// third law with the program's kGravParam (km^3/day^2).
+inline double meanMotionForRadius(double a) {
     return std::sqrt(kGravParam / (a * a * a)) / (2 * std::numbers::pi);
 }
 

@@ -100,7 +100,7 @@ TEST(OrbitProperties, VisVivaAndAngularMomentumAlongTheOrbit) {
         TrackedBody& s = state.TrackSlot[1];
         s.name = "GENERATED";
         s.epochJD = kEquinoxJD;
-        s.meanMotion = testing::meanMotionForRadius(state, g.a);
+        s.meanMotion = testing::meanMotionForRadius(g.a);
         s.eccentricity = g.e;
         s.inclination = g.incl;
         s.raan = g.raan;

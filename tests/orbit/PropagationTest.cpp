@@ -48,7 +48,7 @@ std::optional<SlotFailure> propagateAt(ProgramState& state, double jd) {
 
 TEST(Propagation, CircularOrbitAt400km) {
     ProgramState state = stateWithSatellite(0, 0);
-    state.TrackSlot[1].meanMotion = testing::meanMotionForRadius(state, 6778);
+    state.TrackSlot[1].meanMotion = testing::meanMotionForRadius(6778);
     for (double t : {0.0, 0.013, 0.4, 2.75}) {
         ASSERT_FALSE(propagateAt(state, kEquinoxJD + t)) << t;
         const TrackedBody& s = state.TrackSlot[1];
@@ -64,7 +64,7 @@ TEST(Propagation, CircularOrbitAt400km) {
 TEST(Propagation, EccentricOrbitMatchesKeplerPhysics) {
     // a = 26600 km, e = 0.74: a Molniya-like orbit.
     ProgramState state = stateWithSatellite(0, 0.74, 63.4);
-    state.TrackSlot[1].meanMotion = testing::meanMotionForRadius(state, 26600);
+    state.TrackSlot[1].meanMotion = testing::meanMotionForRadius(26600);
     struct Case { const char* name; double meanAnomalyDeg; };
     const Case cases[] = {{"at perigee", 0}, {"climbing", 20}, {"near apogee", 175},
                           {"falling", 250}};
@@ -114,7 +114,7 @@ TEST(Propagation, SecularNodeAndPerigeeDrift) {
     };
     for (const auto& c : cases) {
         ProgramState state = stateWithSatellite(0, 0.001, c.incl);
-        state.TrackSlot[1].meanMotion = testing::meanMotionForRadius(state, 1.2 * 6378);
+        state.TrackSlot[1].meanMotion = testing::meanMotionForRadius(1.2 * 6378);
         ASSERT_FALSE(propagateAt(state, kEquinoxJD + 10)) << c.name;
         const TrackedBody& s = state.TrackSlot[1];
         EXPECT_NEAR((s.raanNow - 30) / 10, c.raanRate, 1e-9) << c.name;
@@ -165,7 +165,7 @@ TEST(Propagation, ImpossibleStatesAreReportedForTheirSlot) {
 TEST(Propagation, PerigeeBelowTheSurfaceIsFineWhileTheSatelliteIsUp) {
     // Perigee radius 6000 km (under the surface), satellite at apogee.
     ProgramState state = stateWithSatellite(0, 0.2, 51.6);
-    state.TrackSlot[1].meanMotion = testing::meanMotionForRadius(state, 7500);
+    state.TrackSlot[1].meanMotion = testing::meanMotionForRadius(7500);
     state.TrackSlot[1].meanAnomaly = 180;
     EXPECT_FALSE(propagateAt(state, kEquinoxJD));
     EXPECT_NEAR(state.TrackSlot[1].altitude, 7500 * 1.2 - 6378, 1e-6);
