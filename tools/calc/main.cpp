@@ -24,6 +24,7 @@
 #include "orbit/AccurateModel.h"
 #include "orbit/UpdateCycle.h"
 #include "passes/SatellitePasses.h"
+#include "passes/TonightSearch.h"
 #include "platform/JstClock.h"
 #include "platform/TextFile.h"
 #include "timecal/JulianDate.h"
@@ -143,6 +144,23 @@ int listPasses(const ProgramState& state, const std::vector<int>& entries, const
     return status;
 }
 
+// The visible passes of every set in the file, from --at on for --hours.
+int listTonight(const ProgramState& state, const CalcOptions& o) {
+    const LocalTime& t = o.at;
+    PassRequest request;
+    request.landmarkLat = o.landmarkLat;
+    request.landmarkLon = o.landmarkLon;
+    request.startJd = GD2JD2(t[0], t[1], t[2], t[3], t[4], t[5], 1);
+    request.days = o.hours / 24.0;
+    request.minElevation = o.minElevation;
+    const std::span<const ElementSet> sets(state.Catalog.data() + 1, static_cast<std::size_t>(state.CatalogCount));
+    const TonightResult tonight = searchTonight(sets, request);
+    std::cout << (o.format == OutputFormat::Json ? tonightJson(tonight, sets) : tonightTable(tonight, sets));
+    std::cerr << "velmora-calc: " << tonight.refused << " of " << sets.size()
+              << " sets skipped (elements SGP4 cannot use)\n";
+    return kDone;
+}
+
 int run(const CalcOptions& o) {
     auto state = std::make_unique<ProgramState>();
     CatalogLoadResult loaded = loadCatalogFile(*state, o.tleFile);
@@ -151,6 +169,7 @@ int run(const CalcOptions& o) {
         return kFileRejected;
     }
     if (o.list) return listCatalog(*state);
+    if (o.tonight) return listTonight(*state, o);
     // The pictures' centres and scales, as after a load in the windows and
     // (the satellite view's) at tracking start.
     finishCatalogLoad(*state);
