@@ -660,6 +660,9 @@ TEST_F(CalcProgram, TonightOptionsAreChecked) {
         {"tonight in steps", {"--tonight", "--steps", "3"}, "--tonight takes no --days, --csv"},
         {"tonight with a model", {"--tonight", "--model", "classic"}, "--tonight takes no --days, --csv"},
         {"tonight with views", {"--tonight", "--json", "--views"}, "--tonight takes no --days, --csv"},
+        {"longitude beyond 180", {"--tonight", "--landmark", "180.5,35"},
+         "経度が不正です。 (--landmark longitude -180..180)"},
+        {"latitude of letters", {"--tonight", "--landmark", "137,north"}, "緯度が不正です。 (--landmark latitude -90..90)"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = base;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/Numbers.h"
+#include "tracking/TrackingSetup.h"
 
 namespace velmora::calc {
 
@@ -105,12 +106,15 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
         } else if (a == "--landmark") {
             std::size_t comma = v.find(',');
             if (comma == std::string::npos) return fail("--landmark needs LON,LAT");
-            std::optional<double> lon = numberWithin(v.substr(0, comma), -180, 180);
-            if (!lon) return fail("経度が不正です。 (--landmark longitude -180..180)");
-            std::optional<double> lat = numberWithin(v.substr(comma + 1), -90, 90);
-            if (!lat) return fail("緯度が不正です。 (--landmark latitude -90..90)");
-            o.landmarkLon = *lon;
-            o.landmarkLat = *lat;
+            // Checked as the landmark fields are at tracking start, with the
+            // same messages.
+            double lon = 0, lat = 0;
+            if (std::optional<std::string> problem = readLandmarkText(v.substr(0, comma), v.substr(comma + 1), lon, lat)) {
+                return fail(*problem + (*problem == kBadLongitude ? " (--landmark longitude -180..180)"
+                                                                  : " (--landmark latitude -90..90)"));
+            }
+            o.landmarkLon = lon;
+            o.landmarkLat = lat;
         } else if (a == "--tilt") {
             std::optional<double> tilt = numberWithin(v, -90, 90);
             if (!tilt) return fail("--tilt must be a number of degrees in -90..90");
