@@ -109,7 +109,8 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             // Checked as the landmark fields are at tracking start, with the
             // same messages.
             double lon = 0, lat = 0;
-            if (std::optional<std::string> problem = readLandmarkText(v.substr(0, comma), v.substr(comma + 1), lon, lat)) {
+            const std::string lonText = v.substr(0, comma), latText = v.substr(comma + 1);
+            if (std::optional<std::string> problem = readLandmarkText(lonText, latText, lon, lat)) {
                 return fail(*problem + (*problem == kBadLongitude ? " (--landmark longitude -180..180)"
                                                                   : " (--landmark latitude -90..90)"));
             }

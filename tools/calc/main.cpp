@@ -121,15 +121,21 @@ int listCatalog(const ProgramState& state) {
     return kDone;
 }
 
-// The passes of the chosen satellites over the landmark, from --at on.
-int listPasses(const ProgramState& state, const std::vector<int>& entries, const CalcOptions& o) {
+// Passes over the landmark from --at on for `days`.
+PassRequest passRequestOf(const CalcOptions& o, double days) {
     const LocalTime& t = o.at;
     PassRequest request;
     request.landmarkLat = o.landmarkLat;
     request.landmarkLon = o.landmarkLon;
     request.startJd = GD2JD2(t[0], t[1], t[2], t[3], t[4], t[5], 1);
-    request.days = o.days;
+    request.days = days;
     request.minElevation = o.minElevation;
+    return request;
+}
+
+// The passes of the chosen satellites over the landmark, from --at on.
+int listPasses(const ProgramState& state, const std::vector<int>& entries, const CalcOptions& o) {
+    const PassRequest request = passRequestOf(o, o.days);
     std::vector<SatellitePasses> searches;
     int status = kDone;
     for (int entry : entries) {
@@ -146,15 +152,8 @@ int listPasses(const ProgramState& state, const std::vector<int>& entries, const
 
 // The visible passes of every set in the file, from --at on for --hours.
 int listTonight(const ProgramState& state, const CalcOptions& o) {
-    const LocalTime& t = o.at;
-    PassRequest request;
-    request.landmarkLat = o.landmarkLat;
-    request.landmarkLon = o.landmarkLon;
-    request.startJd = GD2JD2(t[0], t[1], t[2], t[3], t[4], t[5], 1);
-    request.days = o.hours / 24.0;
-    request.minElevation = o.minElevation;
-    const std::span<const ElementSet> sets(state.Catalog.data() + 1, static_cast<std::size_t>(state.CatalogCount));
-    const TonightResult tonight = searchTonight(sets, request);
+    const std::span<const ElementSet> sets = listedEntries(state);
+    const TonightResult tonight = searchTonight(sets, passRequestOf(o, o.hours / 24.0));
     std::cout << (o.format == OutputFormat::Json ? tonightJson(tonight, sets) : tonightTable(tonight, sets));
     std::cerr << "velmora-calc: " << tonight.refused << " of " << sets.size()
               << " sets skipped (elements SGP4 cannot use)\n";
