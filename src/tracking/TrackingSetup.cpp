@@ -21,11 +21,16 @@ bool readAngle(std::string_view text, double limit, double& value) {
 
 }  // namespace
 
+std::optional<std::string> readLandmarkText(std::string_view longitudeText, std::string_view latitudeText,
+                                            double& longitude, double& latitude) {
+    if (!readAngle(longitudeText, 180, longitude)) return kBadLongitude;
+    if (!readAngle(latitudeText, 90, latitude)) return kBadLatitude;
+    return std::nullopt;
+}
+
 std::optional<std::string> readLandmark(ProgramState& state, std::string_view longitudeText,
                                         std::string_view latitudeText) {
-    if (!readAngle(longitudeText, 180, state.LandmarkLon)) return "経度が不正です。";
-    if (!readAngle(latitudeText, 90, state.LandmarkLat)) return "緯度が不正です。";
-    return std::nullopt;
+    return readLandmarkText(longitudeText, latitudeText, state.LandmarkLon, state.LandmarkLat);
 }
 
 void fillTrackSlots(ProgramState& state, const std::vector<int>& entries) {

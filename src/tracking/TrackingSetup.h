@@ -15,11 +15,19 @@
 
 namespace velmora {
 
-// Reads the landmark fields, longitude first: a text that is not a number,
-// or a value outside -180..180 (longitude) or -90..90 (latitude), gives the
-// message the user is shown, and the latitude is not looked at after a bad
-// longitude. LandmarkLon and LandmarkLat keep every value that was a number,
-// in range or not.
+inline constexpr const char* kBadLongitude = "経度が不正です。";
+inline constexpr const char* kBadLatitude = "緯度が不正です。";
+
+// Reads a landmark typed as text, longitude first: a text that is not a
+// number, or a value outside -180..180 (longitude) or -90..90 (latitude),
+// gives the message the user is shown (kBadLongitude or kBadLatitude), and
+// the latitude is not looked at after a bad longitude. `longitude` and
+// `latitude` keep every value that was a number, in range or not.
+std::optional<std::string> readLandmarkText(std::string_view longitudeText, std::string_view latitudeText,
+                                            double& longitude, double& latitude);
+
+// readLandmarkText into LandmarkLon and LandmarkLat: the landmark fields at
+// tracking start.
 std::optional<std::string> readLandmark(ProgramState& state, std::string_view longitudeText,
                                         std::string_view latitudeText);
 

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,7 @@ TEST_F(CalcProgram, HelpExplainsItself) {
     EXPECT_NE(r.out.find("velmora-calc --tle FILE --list"), std::string::npos);
     EXPECT_NE(r.out.find("--steps N"), std::string::npos);
     EXPECT_NE(r.out.find("--passes [--days N] [--min-elev DEG]"), std::string::npos);
+    EXPECT_NE(r.out.find("--tonight --at \"YYYY/MM/DD hh:mm:ss\" [--hours H]"), std::string::npos);
     EXPECT_NE(r.out.find("--model MODEL     sgp4 (default)"), std::string::npos);
     EXPECT_NE(r.out.find("exit status"), std::string::npos);
 }
@@ -504,6 +506,201 @@ TEST_F(CalcProgram, PassOptionsAreChecked) {
         EXPECT_EQ(r.err.rfind(std::string("velmora-calc: ") + c.message, 0), 0u) << c.name << ": " << r.err;
         EXPECT_EQ(r.out, "") << c.name;
     }
+}
+
+// The value after "name": on a line of JSON, a text without its quotes or a
+// number as written; empty when the line has no such field.
+std::string fieldText(const std::string& line, const std::string& name) {
+    std::size_t pos = line.find("\"" + name + "\":");
+    if (pos == std::string::npos) return {};
+    pos += name.size() + 3;
+    if (line[pos] == '"') return line.substr(pos + 1, line.find('"', pos + 1) - pos - 1);
+    return line.substr(pos, line.find_first_of(",}", pos) - pos);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// What can be seen over Tokyo for the 12 hours from 2026/08/21 18:00 JST.
+// The ISS pass is the one of PassJsonWithMinimumElevation (rise, culmination
+// and highest elevation from the independent reference, to the second); its
+// visible part ends as it drops below 10 deg and starts as it leaves the
+// Earth's shadow.
+TEST_F(CalcProgram, TonightAsTableAndAsJson) {
+    const std::vector<std::string> args{"--tle", tle_, "--tonight", "--at", "2026/08/21 18:00:00", "--landmark",
+                                        "139.6917,35.6895"};
+    RunResult table = run(args);
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    EXPECT_EQ(table.err, "velmora-calc: 0 of 22 sets skipped (elements SGP4 cannot use)\n");
+    std::vector<std::string> withJson = args;
+    withJson.push_back("--json");
+    RunResult json = run(withJson);
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(json.err, table.err);
+
+    const std::vector<std::string> rows = linesOf(table.out);
+    EXPECT_EQ(rows[0], "satellite                 number  visible from (JST)   visible to (JST)     elev  "
+                       "rise (JST)           culmination (JST)    elev  set (JST)");
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                        "ISS (ZARYA)               25544   2026/08/22 02:41:12  2026/08/22 02:42:40  23.3  "
+                        "2026/08/22 02:36:07  2026/08/22 02:39:23  56.5  2026/08/22 02:42:40"),
+              rows.end())
+        << table.out;
+
+    const std::vector<std::string> objects = linesOf(json.out);
+    ASSERT_GE(objects.size(), 3u);
+    EXPECT_EQ(objects.front(), "[");
+    EXPECT_EQ(objects.back(), "]");
+    ASSERT_EQ(objects.size(), rows.size() + 1) << "one object per row of the table";
+    ASSERT_GT(rows.size(), 10u) << "a night over Tokyo shows more than ten passes of the preset file";
+    std::string previousStart;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::string& o = objects[i];
+        const std::string name = fieldText(o, "sat");
+        const std::string start = fieldText(o, "visibleStart");
+        EXPECT_EQ(rows[i].substr(0, name.size()), name) << "the same order: " << rows[i];
+        EXPECT_EQ(rows[i].substr(34, 19), start) << rows[i];
+        EXPECT_EQ(rows[i].substr(26, 5), fieldText(o, "number")) << rows[i];
+        EXPECT_LE(previousStart, start) << "in order of the visible part's start";
+        EXPECT_LE(fieldText(o, "rise"), start);
+        EXPECT_LE(start, fieldText(o, "visibleEnd"));
+        EXPECT_LE(fieldText(o, "visibleEnd"), fieldText(o, "set"));
+        EXPECT_GE(std::stod(fieldText(o, "visibleMaxElevation")), 10);
+        EXPECT_LE(std::stod(fieldText(o, "visibleMaxElevation")), std::stod(fieldText(o, "maxElevation")));
+        previousStart = start;
+    }
+    const auto iss = std::find_if(objects.begin(), objects.end(),
+                                  [](const std::string& o) { return fieldText(o, "sat") == "ISS (ZARYA)"; });
+    ASSERT_NE(iss, objects.end());
+    EXPECT_NEAR(secondsAfter(*iss, "rise"), 2 * 3600 + 36 * 60 + 6.5, 1);
+    EXPECT_NEAR(secondsAfter(*iss, "culmination"), 2 * 3600 + 39 * 60 + 22.8, 1);
+    EXPECT_NEAR(numberAfter(*iss, "maxElevation"), 56.4556, 0.01);
+    EXPECT_EQ(fieldText(*iss, "number"), "25544");
+}
+
+// A set SGP4 refuses is counted, not listed, and the others are searched.
+TEST_F(CalcProgram, TonightCountsTheSetsItSkips) {
+    //          1         2         3         4         5         6
+    // 123456789012345678901234567890123456789012345678901234567890123456789
+    const std::string line1 = "1 25544U 98067A   26233.53315667  .00008864  00000+0  16558-3 0  9995";
+    const std::string line2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581884";
+    const std::string zero2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511  0.00000000581884";
+    fs::path file = write("two.txt", "STOPPED\r\n" + line1 + "\r\n" + zero2 + "\r\nFLYING\r\n" + line1 + "\r\n" +
+                                         line2 + "\r\n");
+    RunResult r = run({"--tle", file.string(), "--tonight", "--at", "2026/08/21 18:00:00", "--landmark",
+                       "139.6917,35.6895", "--json", "--hours", "10"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "velmora-calc: 1 of 2 sets skipped (elements SGP4 cannot use)\n");
+    EXPECT_EQ(r.out.find("STOPPED"), std::string::npos);
+    // The ISS's visible pass at 02:41 falls within ten hours, its 04:16 one not.
+    const std::vector<std::string> objects = linesOf(r.out);
+    ASSERT_EQ(objects.size(), 3u) << r.out;
+    EXPECT_EQ(fieldText(objects[1], "sat"), "FLYING");
+    EXPECT_EQ(fieldText(objects[1], "visibleStart"), "2026/08/22 02:41:12");
+}
+
+// The passes the search over the whole file lists are those of one pass
+// search per set (--passes) over the same day that are visible.
+TEST_F(CalcProgram, TonightListsTheVisiblePassesOfSingleSearches) {
+    const std::string at = "2026/08/21 18:00:00";
+    const std::string landmark = "139.6917,35.6895";
+    RunResult tonight =
+        run({"--tle", tle_, "--tonight", "--at", at, "--hours", "24", "--landmark", landmark, "--json"});
+    ASSERT_EQ(tonight.exitCode, 0) << tonight.err;
+    const std::vector<std::string> fields{"sat", "rise", "culmination", "set", "maxElevation"};
+    auto key = [&](const std::string& object) {
+        std::string k;
+        for (const std::string& f : fields) k += fieldText(object, f) + "|";
+        return k;
+    };
+    std::vector<std::string> found;
+    for (const std::string& o : linesOf(tonight.out)) {
+        if (o.size() > 1) found.push_back(key(o));
+    }
+
+    std::vector<std::string> single;
+    RunResult list = run({"--tle", tle_, "--list"});
+    ASSERT_EQ(list.exitCode, 0);
+    std::vector<std::string> sets = linesOf(list.out);
+    sets.pop_back();  // the count line
+    ASSERT_EQ(sets.size(), 22u);
+    for (const std::string& listed : sets) {
+        const std::string number = listed.substr(listed.rfind(' ') + 1);
+        RunResult one = run({"--tle", tle_, "--sat", number, "--at", at, "--landmark", landmark, "--passes",
+                             "--days", "1", "--min-elev", "10", "--json"});
+        ASSERT_EQ(one.exitCode, 0) << number << ": " << one.err;
+        for (const std::string& o : linesOf(one.out)) {
+            if (fieldText(o, "visible") == "true") single.push_back(key(o));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    std::sort(single.begin(), single.end());
+    EXPECT_EQ(found, single);
+    EXPECT_GT(found.size(), 10u);
+}
+
+TEST_F(CalcProgram, TonightOptionsAreChecked) {
+    const std::vector<std::string> base{"--tle", tle_, "--at", "2026/08/21 18:00:00"};
+    struct Case { const char* name; std::vector<std::string> extra; const char* message; };
+    const Case cases[] = {
+        {"no hours", {"--tonight", "--hours", "0"}, "--hours must be a whole number of hours in 1..48"},
+        {"49 hours", {"--tonight", "--hours", "49"}, "--hours must be a whole number of hours in 1..48"},
+        {"fractional hours", {"--tonight", "--hours", "1.5"}, "--hours must be a whole number of hours in 1..48"},
+        {"elevation 90", {"--tonight", "--min-elev", "90"}, "--min-elev must be a number of degrees in 0..89"},
+        {"hours without tonight", {"--sat", "ISS", "--hours", "3"}, "--hours goes with --tonight"},
+        {"hours with passes", {"--sat", "ISS", "--passes", "--hours", "3"}, "--hours goes with --tonight"},
+        {"tonight of one satellite", {"--tonight", "--sat", "ISS"}, "--tonight searches every set in the file"},
+        {"tonight and passes", {"--tonight", "--passes"}, "choose --passes or --tonight, not both"},
+        {"tonight in days", {"--tonight", "--days", "2"}, "--tonight takes no --days"},
+        {"tonight as csv", {"--tonight", "--csv"}, "--tonight takes no --days, --csv"},
+        {"tonight in steps", {"--tonight", "--steps", "3"}, "--tonight takes no --days, --csv"},
+        {"tonight with a model", {"--tonight", "--model", "classic"}, "--tonight takes no --days, --csv"},
+        {"tonight with views", {"--tonight", "--json", "--views"}, "--tonight takes no --days, --csv"},
+        {"longitude beyond 180", {"--tonight", "--landmark", "180.5,35"},
+         "経度が不正です。 (--landmark longitude -180..180)"},
+        {"latitude of letters", {"--tonight", "--landmark", "137,north"}, "緯度が不正です。 (--landmark latitude -90..90)"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        RunResult r = run(args);
+        EXPECT_EQ(r.exitCode, 2) << c.name;
+        EXPECT_EQ(r.err.rfind(std::string("velmora-calc: ") + c.message, 0), 0u) << c.name << ": " << r.err;
+        EXPECT_NE(r.err.find("usage:"), std::string::npos) << c.name;
+        EXPECT_EQ(r.out, "") << c.name;
+    }
+    RunResult noTime = run({"--tle", tle_, "--tonight"});
+    EXPECT_EQ(noTime.exitCode, 2);
+    EXPECT_EQ(noTime.err.rfind("velmora-calc: --at \"YYYY/MM/DD hh:mm:ss\" is required", 0), 0u) << noTime.err;
+    RunResult listed = run({"--tle", tle_, "--list", "--tonight"});
+    EXPECT_EQ(listed.exitCode, 2);
+    EXPECT_EQ(listed.err.rfind("velmora-calc: --list takes no --tonight", 0), 0u) << listed.err;
+}
+
+// The minimum elevation is 10 deg unless given: the ISS's low pass at 04:16
+// (10.47 deg at its highest) is gone from 11 deg up.
+TEST_F(CalcProgram, TonightMinimumElevation) {
+    const std::vector<std::string> base{"--tle", tle_, "--tonight", "--at", "2026/08/21 18:00:00", "--landmark",
+                                        "139.6917,35.6895", "--json"};
+    auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run(args);
+    };
+    RunResult byDefault = with({}), ten = with({"--min-elev", "10"}), eleven = with({"--min-elev", "11"});
+    ASSERT_EQ(byDefault.exitCode, 0) << byDefault.err;
+    EXPECT_EQ(byDefault.out, ten.out);
+    const std::string lowPass = "\"rise\":\"2026/08/22 04:16:03\"";
+    EXPECT_NE(ten.out.find(lowPass), std::string::npos) << ten.out;
+    EXPECT_EQ(eleven.out.find("\"maxElevation\":10.47"), std::string::npos) << eleven.out;
+    EXPECT_EQ(eleven.out.find("\"sat\":\"ISS (ZARYA)\",\"number\":\"25544\",\"rise\":\"2026/08/22 04:1"),
+              std::string::npos)
+        << eleven.out;
+    EXPECT_LT(eleven.out.size(), ten.out.size());
 }
 
 // The x and y after the text `key` followed by "[" (a point of the views).

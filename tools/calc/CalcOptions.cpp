@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/Numbers.h"
+#include "tracking/TrackingSetup.h"
 
 namespace velmora::calc {
 
@@ -51,7 +52,8 @@ std::optional<LocalTime> parseLocalTime(const std::string& text) {
 ParseResult parseArguments(const std::vector<std::string>& args) {
     CalcOptions o;
     bool haveAt = false, haveStepMin = false, haveJson = false, haveCsv = false;
-    bool haveStart = false, haveTilt = false, haveModel = false, havePassOption = false;
+    bool haveStart = false, haveTilt = false, haveModel = false, haveDays = false, haveMinElevation = false;
+    bool haveHours = false;
     auto fail = [](std::string what) { return ParseResult{std::nullopt, std::move(what)}; };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -74,6 +76,10 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
         }
         if (a == "--passes") {
             o.passes = true;
+            continue;
+        }
+        if (a == "--tonight") {
+            o.tonight = true;
             continue;
         }
         if (a == "--views") {
@@ -100,12 +106,16 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
         } else if (a == "--landmark") {
             std::size_t comma = v.find(',');
             if (comma == std::string::npos) return fail("--landmark needs LON,LAT");
-            std::optional<double> lon = numberWithin(v.substr(0, comma), -180, 180);
-            if (!lon) return fail("経度が不正です。 (--landmark longitude -180..180)");
-            std::optional<double> lat = numberWithin(v.substr(comma + 1), -90, 90);
-            if (!lat) return fail("緯度が不正です。 (--landmark latitude -90..90)");
-            o.landmarkLon = *lon;
-            o.landmarkLat = *lat;
+            // Checked as the landmark fields are at tracking start, with the
+            // same messages.
+            double lon = 0, lat = 0;
+            const std::string lonText = v.substr(0, comma), latText = v.substr(comma + 1);
+            if (std::optional<std::string> problem = readLandmarkText(lonText, latText, lon, lat)) {
+                return fail(*problem + (*problem == kBadLongitude ? " (--landmark longitude -180..180)"
+                                                                  : " (--landmark latitude -90..90)"));
+            }
+            o.landmarkLon = lon;
+            o.landmarkLat = lat;
         } else if (a == "--tilt") {
             std::optional<double> tilt = numberWithin(v, -90, 90);
             if (!tilt) return fail("--tilt must be a number of degrees in -90..90");
@@ -137,12 +147,17 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             std::optional<int> days = wholeNumber(v, 1, kMaxPassDays);
             if (!days) return fail("--days must be a whole number of days in 1.." + std::to_string(kMaxPassDays));
             o.days = *days;
-            havePassOption = true;
+            haveDays = true;
         } else if (a == "--min-elev") {
             std::optional<double> elevation = numberWithin(v, 0, 89);
             if (!elevation) return fail("--min-elev must be a number of degrees in 0..89");
             o.minElevation = *elevation;
-            havePassOption = true;
+            haveMinElevation = true;
+        } else if (a == "--hours") {
+            std::optional<int> hours = wholeNumber(v, 1, kMaxTonightHours);
+            if (!hours) return fail("--hours must be a whole number of hours in 1.." + std::to_string(kMaxTonightHours));
+            o.hours = *hours;
+            haveHours = true;
         } else {
             return fail("unknown argument " + a);
         }
@@ -156,9 +171,23 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
     if (o.viewpoint && !o.views) return fail("--viewpoint goes with --views");
     if (o.list) {
         if (!o.satelliteKeys.empty() || haveAt || o.passes) return fail("--list takes no --sat, --at or --passes");
+        if (o.tonight) return fail("--list takes no --tonight");
         return {o, {}};
     }
-    if (havePassOption && !o.passes) return fail("--days and --min-elev go with --passes");
+    if (o.tonight) {
+        if (o.passes) return fail("choose --passes or --tonight, not both");
+        if (!o.satelliteKeys.empty()) return fail("--tonight searches every set in the file and takes no --sat");
+        if (haveDays || haveCsv || haveStart || haveTilt || o.steps || haveStepMin || haveModel || o.views) {
+            return fail("--tonight takes no --days, --csv, --out, --start, --tilt, --steps, --step-min, --model or "
+                        "--views (passes are always computed with SGP4)");
+        }
+        if (!haveAt) return fail("--at \"YYYY/MM/DD hh:mm:ss\" is required");
+        if (!haveMinElevation) o.minElevation = kTonightMinElevation;
+        o.format = haveJson ? OutputFormat::Json : OutputFormat::Table;
+        return {o, {}};
+    }
+    if (haveHours) return fail("--hours goes with --tonight");
+    if ((haveDays || haveMinElevation) && !o.passes) return fail("--days and --min-elev go with --passes");
     if (o.passes) {
         if (haveCsv || haveStart || haveTilt || o.steps || haveStepMin || haveModel || o.views) {
             return fail("--passes takes no --csv, --out, --start, --tilt, --steps, --step-min, --model or --views "
@@ -189,6 +218,8 @@ usage:
                [--json [--views [--viewpoint K]] | --csv [--out FILE]]
   velmora-calc --tle FILE --sat KEY [--sat KEY ...] --at "YYYY/MM/DD hh:mm:ss"
                --passes [--days N] [--min-elev DEG] [--landmark LON,LAT] [--json]
+  velmora-calc --tle FILE --tonight --at "YYYY/MM/DD hh:mm:ss" [--hours H]
+               [--landmark LON,LAT] [--min-elev DEG] [--json]
 
   --tle FILE        element file (two-line element sets with name lines, CP932)
   --list            print the satellite list, one "name number" per line, then
@@ -251,7 +282,23 @@ usage:
                     "elevation"} at --at). The landmark is on the WGS-84
                     ellipsoid, its latitude geodetic.
   --days N          days to search, 1..30 (default 3)
-  --min-elev DEG    the elevation a pass starts and ends at, 0..89 (default 0)
+  --tonight         what can be seen: the passes of every set in the file (no
+                    --sat) rising from --at on for --hours that are visible at
+                    some moment: the satellite above --min-elev and in
+                    sunlight while the Sun is 6 deg or more below the
+                    landmark's horizon. One line per pass in order of the
+                    visible part's start: name, catalogue number, the visible
+                    part's start, end and highest elevation, then rise,
+                    culmination, highest elevation and set with --min-elev as
+                    the horizon (JST); or with --json one array of objects
+                    {"sat", "number", "rise", "culmination", "set",
+                    "maxElevation", "visibleStart", "visibleEnd",
+                    "visibleMaxElevation"}, "number" as written in the file.
+                    The number of sets skipped because SGP4 cannot use their
+                    elements goes to the error output.
+  --hours H         hours to search with --tonight, 1..48 (default 12)
+  --min-elev DEG    the elevation a pass starts and ends at, 0..89 (default 0;
+                    10 with --tonight)
   --help            this text
 
 exit status: 0 done, 1 output not written, 2 bad arguments,

@@ -37,6 +37,10 @@ struct CalcOptions {
     bool passes = false;
     int days = 3;
     double minElevation = 0;                 // deg
+    // The visible passes of every set in the file for `hours` from `at`;
+    // a table unless --json.
+    bool tonight = false;
+    int hours = 12;
 };
 
 struct ParseResult {
@@ -48,6 +52,9 @@ inline constexpr int kMaxSatellites = 5;
 inline constexpr int kMaxSteps = 100000;
 inline constexpr int kMaxStepMinutes = 1440;
 inline constexpr int kMaxPassDays = 30;
+inline constexpr int kMaxTonightHours = 48;
+// A pass counts from this elevation up unless --min-elev says otherwise.
+inline constexpr double kTonightMinElevation = 10;
 
 ParseResult parseArguments(const std::vector<std::string>& args);
 

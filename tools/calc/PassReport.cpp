@@ -25,6 +25,15 @@ std::string fixed(const char* format, double value) {
 // Degrees to a hundredth: finer than the search's own accuracy.
 std::string degrees(double value) { return fixed("%.2f", value); }
 
+// One JSON array of objects, one a line.
+std::string jsonArray(const std::vector<std::string>& objects) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < objects.size(); ++i) out += (i == 0 ? "\n" : ",\n") + objects[i];
+    return out + (objects.empty() ? "]\n" : "\n]\n");
+}
+
+std::string trimmedName(const ElementSet& set) { return set.name.substr(0, set.name.find_last_not_of(' ') + 1); }
+
 const char* reasonOf(Sgp4Error error) {
     switch (error) {
         case Sgp4Error::MeanEccentricity: return "mean eccentricity out of range";
@@ -79,8 +88,7 @@ std::string passTable(const std::vector<SatellitePasses>& searches, double minEl
 }
 
 std::string passJson(const std::vector<SatellitePasses>& searches) {
-    std::string out = "[";
-    bool first = true;
+    std::vector<std::string> objects;
     for (const ScheduleEntry& entry : timeOrdered(searches)) {
         const SatellitePasses& satellite = searches[entry.satellite];
         ObjectWriter o;
@@ -101,10 +109,48 @@ std::string passJson(const std::vector<SatellitePasses>& searches) {
             o.field("azimuth", degrees(at.azimuth));
             o.field("elevation", degrees(at.elevation));
         }
-        out += (first ? "\n" : ",\n") + o.close();
-        first = false;
+        objects.push_back(o.close());
     }
-    return out + (first ? "]\n" : "\n]\n");
+    return jsonArray(objects);
+}
+
+std::string tonightTable(const TonightResult& tonight, std::span<const ElementSet> sets) {
+    char header[160];
+    std::snprintf(header, sizeof header, "  %-6s  %-19s  %-19s  %4s  %-19s  %-19s  %4s  %s\n", "number",
+                  "visible from (JST)", "visible to (JST)", "elev", "rise (JST)", "culmination (JST)", "elev",
+                  "set (JST)");
+    std::string out = padded("satellite") + header;
+    for (const TonightPass& found : tonight.passes) {
+        const ElementSet& set = sets[found.set];
+        const Pass& p = found.pass;
+        char number[16];
+        std::snprintf(number, sizeof number, "  %-6s", set.catalogNumber.c_str());
+        out += padded(trimmedName(set)) + number + "  " + jstText(found.visibleStart.jd) + "  " +
+               jstText(found.visibleEnd.jd) + fixed("  %4.1f", found.visibleHighest.elevation) + "  " +
+               jstText(p.rise.jd) + "  " + jstText(p.culmination.jd) + fixed("  %4.1f", p.culmination.elevation) +
+               "  " + jstText(p.set.jd) + "\n";
+    }
+    return out;
+}
+
+std::string tonightJson(const TonightResult& tonight, std::span<const ElementSet> sets) {
+    std::vector<std::string> objects;
+    for (const TonightPass& found : tonight.passes) {
+        const ElementSet& set = sets[found.set];
+        const Pass& p = found.pass;
+        ObjectWriter o;
+        o.field("sat", quoted(trimmedName(set)));
+        o.field("number", quoted(set.catalogNumber));
+        o.field("rise", quoted(jstText(p.rise.jd)));
+        o.field("culmination", quoted(jstText(p.culmination.jd)));
+        o.field("set", quoted(jstText(p.set.jd)));
+        o.field("maxElevation", degrees(p.culmination.elevation));
+        o.field("visibleStart", quoted(jstText(found.visibleStart.jd)));
+        o.field("visibleEnd", quoted(jstText(found.visibleEnd.jd)));
+        o.field("visibleMaxElevation", degrees(found.visibleHighest.elevation));
+        objects.push_back(o.close());
+    }
+    return jsonArray(objects);
 }
 
 }  // namespace velmora::calc

@@ -1,10 +1,13 @@
 // The calculator's passes as a readable table or as JSON.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "catalog/ElementSet.h"
 #include "passes/PassSchedule.h"
+#include "passes/TonightSearch.h"
 
 namespace velmora::calc {
 
@@ -20,5 +23,13 @@ std::string failureNote(const SatellitePasses& satellite);
 
 // One JSON array of the passes in time order, one object a line.
 std::string passJson(const std::vector<SatellitePasses>& searches);
+
+// What can be seen: a header line, then one line per visible pass in order
+// of the visible part's start (JST, elevations in deg). `sets` are those the
+// search ran over.
+std::string tonightTable(const TonightResult& tonight, std::span<const ElementSet> sets);
+
+// The same as one JSON array, one object a line.
+std::string tonightJson(const TonightResult& tonight, std::span<const ElementSet> sets);
 
 }  // namespace velmora::calc

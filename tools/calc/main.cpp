@@ -24,6 +24,7 @@
 #include "orbit/AccurateModel.h"
 #include "orbit/UpdateCycle.h"
 #include "passes/SatellitePasses.h"
+#include "passes/TonightSearch.h"
 #include "platform/JstClock.h"
 #include "platform/TextFile.h"
 #include "timecal/JulianDate.h"
@@ -120,15 +121,21 @@ int listCatalog(const ProgramState& state) {
     return kDone;
 }
 
-// The passes of the chosen satellites over the landmark, from --at on.
-int listPasses(const ProgramState& state, const std::vector<int>& entries, const CalcOptions& o) {
+// Passes over the landmark from --at on for `days`.
+PassRequest passRequestOf(const CalcOptions& o, double days) {
     const LocalTime& t = o.at;
     PassRequest request;
     request.landmarkLat = o.landmarkLat;
     request.landmarkLon = o.landmarkLon;
     request.startJd = GD2JD2(t[0], t[1], t[2], t[3], t[4], t[5], 1);
-    request.days = o.days;
+    request.days = days;
     request.minElevation = o.minElevation;
+    return request;
+}
+
+// The passes of the chosen satellites over the landmark, from --at on.
+int listPasses(const ProgramState& state, const std::vector<int>& entries, const CalcOptions& o) {
+    const PassRequest request = passRequestOf(o, o.days);
     std::vector<SatellitePasses> searches;
     int status = kDone;
     for (int entry : entries) {
@@ -143,6 +150,16 @@ int listPasses(const ProgramState& state, const std::vector<int>& entries, const
     return status;
 }
 
+// The visible passes of every set in the file, from --at on for --hours.
+int listTonight(const ProgramState& state, const CalcOptions& o) {
+    const std::span<const ElementSet> sets = listedEntries(state);
+    const TonightResult tonight = searchTonight(sets, passRequestOf(o, o.hours / 24.0));
+    std::cout << (o.format == OutputFormat::Json ? tonightJson(tonight, sets) : tonightTable(tonight, sets));
+    std::cerr << "velmora-calc: " << tonight.refused << " of " << sets.size()
+              << " sets skipped (elements SGP4 cannot use)\n";
+    return kDone;
+}
+
 int run(const CalcOptions& o) {
     auto state = std::make_unique<ProgramState>();
     CatalogLoadResult loaded = loadCatalogFile(*state, o.tleFile);
@@ -151,6 +168,7 @@ int run(const CalcOptions& o) {
         return kFileRejected;
     }
     if (o.list) return listCatalog(*state);
+    if (o.tonight) return listTonight(*state, o);
     // The pictures' centres and scales, as after a load in the windows and
     // (the satellite view's) at tracking start.
     finishCatalogLoad(*state);
