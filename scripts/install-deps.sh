@@ -4,7 +4,8 @@
 # Python for the end-to-end run on a real X server; the desktop-file and
 # AppStream validators for the install test; the D-Bus daemon and its X11
 # launcher for the notification tests, which start a session bus of their
-# own), and any further packages named as arguments (scripts/package.sh adds
+# own; faketime and Python's D-Bus binding for the end-to-end run's notice
+# and its stand-in notification service), and any further packages named as arguments (scripts/package.sh adds
 # its own).
 # Run as root; packages already present are left alone.
 set -eu
@@ -12,7 +13,8 @@ set -eu
 PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev \
 libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev fonts-ipafont-gothic xdg-utils tzdata \
 libcurl4-openssl-dev ca-certificates libssl-dev \
-clang libclang-rt-14-dev xvfb x11-utils xdotool imagemagick python3 desktop-file-utils appstream dbus dbus-x11 $*"
+clang libclang-rt-14-dev xvfb x11-utils xdotool imagemagick python3 desktop-file-utils appstream dbus dbus-x11 \
+faketime python3-dbus python3-gi $*"
 
 missing=""
 for p in $PACKAGES; do

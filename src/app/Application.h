@@ -53,6 +53,7 @@ public:
     SatelliteListPanel& satelliteList() { return *satelliteList_; }
     TrackingController& tracking() { return *tracking_; }
     PassListWindow& passList() { return *passList_; }
+    PassListController& passListController() { return *passListController_; }
 
     // The five windows winpos arranges, in the order of WindowHome.
     PlacedWidgets placedWindows() const;

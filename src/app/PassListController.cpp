@@ -1,6 +1,8 @@
 #include "app/PassListController.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QSpinBox>
 
 #include "passes/SatellitePasses.h"
 #include "tracking/TrackingController.h"
@@ -11,11 +13,27 @@ namespace velmora {
 
 PassListController::PassListController(ProgramState& state, Services& services, FrmView& frmView,
                                        PassListWindow& window, TrackingController& tracking)
-    : state_(state), services_(services), window_(window) {
+    : state_(state), services_(services), window_(window), tracking_(tracking) {
     connect(frmView.mnuPasses, &QAction::triggered, this, &PassListController::open);
     connect(&tracking, &TrackingController::started, this, [this] {
         if (window_.isVisible()) fill();
     });
+    connect(window.chkNotify, &QCheckBox::toggled, this, &PassListController::noticesChanged);
+    connect(window.spnNotifyMinutes, &QSpinBox::valueChanged, this, &PassListController::noticesChanged);
+}
+
+void PassListController::switchNoticesOn(int minutes) {
+    window_.spnNotifyMinutes->setValue(minutes);
+    window_.chkNotify->setChecked(true);
+}
+
+void PassListController::noticesChanged() {
+    PassNoticeController& notices = tracking_.passNotices();
+    if (window_.chkNotify->isChecked()) {
+        notices.switchOn(window_.spnNotifyMinutes->value());
+    } else {
+        notices.switchOff();
+    }
 }
 
 void PassListController::open() {

@@ -1,10 +1,27 @@
 #include "app/StartOptions.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "passes/PassNotices.h"
+
 namespace velmora {
+
+namespace {
+
+std::optional<int> wholeNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 StartOptions readStartOptions(const std::vector<std::string>& args) {
     StartOptions options;
-    for (const std::string& a : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
         if (a == "--help") {
             options.help = true;
         } else if (a == "--classic") {
@@ -13,6 +30,15 @@ StartOptions readStartOptions(const std::vector<std::string>& args) {
             // The default since the accurate model became the first one
             // shown; scripts written before still pass it.
             options.model = OrbitModel::Sgp4;
+        } else if (a == "--notify") {
+            options.notifyMinutes = PassNotices::kDefaultLeadMinutes;
+            if (i + 1 < args.size()) {
+                if (const std::optional<int> minutes = wholeNumber(args[i + 1])) {
+                    options.notifyMinutes =
+                        std::clamp(*minutes, PassNotices::kMinLeadMinutes, PassNotices::kMaxLeadMinutes);
+                    ++i;
+                }
+            }
         }
     }
     return options;
@@ -21,7 +47,7 @@ StartOptions readStartOptions(const std::vector<std::string>& args) {
 const char* startUsageText() {
     return R"(velmora: shows where artificial satellites are
 
-usage: velmora [--classic | --accurate] [--help]
+usage: velmora [--classic | --accurate] [--notify [MINUTES]] [--help]
 
   --accurate  start with the accurate model (the default): SGP4/SDP4, the
               IAU 1982 sidereal time and the apparent Sun
@@ -29,6 +55,11 @@ usage: velmora [--classic | --accurate] [--help]
               orbits and an Earth turning at a fixed rate from March 2014,
               which runs ahead of the real one (3.6 deg in 2026: positions
               about 400 km west, sunrise and sunset about 15 minutes early)
+  --notify [MINUTES]
+              while tracking runs in real time, a desktop notice MINUTES
+              (1..60, default 5) before each tracked satellite's visible
+              pass begins; the pass list's box 見える通過を通知する does
+              the same
   --help      this text
 
 The orbit window's context menu (right click) switches between 精密計算

@@ -1,5 +1,6 @@
 // The program's own command-line options: the model the windows start with,
-// and a help text printed before any window opens.
+// notices before visible passes, and a help text printed before any window
+// opens.
 #pragma once
 
 #include <optional>
@@ -15,10 +16,14 @@ struct StartOptions {
     // Set by --classic or --accurate, the last one given; otherwise the
     // state's own default (the accurate model) stays.
     std::optional<OrbitModel> model;
+    // Set by --notify: the minutes before a visible pass that its notice
+    // goes out.
+    std::optional<int> notifyMinutes;
 };
 
 // Reads the arguments after the program name. Anything else (Qt's own
-// options such as -platform) is left to Qt.
+// options such as -platform) is left to Qt. --notify takes the next argument
+// as its minutes when it is a whole number, kept within 1..60.
 StartOptions readStartOptions(const std::vector<std::string>& args);
 
 const char* startUsageText();

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/Application.h"
+#include "app/PassListController.h"
 #include "app/ProgramFolder.h"
 #include "app/StartOptions.h"
 #include "app/StartUp.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
 
     velmora::Application app({messages, launcher, handlers});
     if (options.model) app.tracking().setModel(*options.model);
+    if (options.notifyMinutes) app.passListController().switchNoticesOn(*options.notifyMinutes);
     velmora::runStartUp(app);
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "orbit/AccurateModel.h"
 #include "orbit/ApparentSun.h"
 #include "orbit/Sidereal.h"
+#include "passes/EarthFixedSatellite.h"
 
 namespace velmora {
 
@@ -45,12 +46,7 @@ SatellitePasses searchPasses(const std::string& name, const Sgp4Elements& elemen
         return out;
     }
     const Sgp4& sgp4 = *init.propagator;
-    const PassSky sky{[&sgp4](double jd) -> std::optional<Vec3> {
-                          const Sgp4State state = sgp4.atJulianDate(jd);
-                          if (!state.ok()) return std::nullopt;
-                          return programAxes(temeToEarthFixed(state.position, {}, jd).position);
-                      },
-                      earthFixedSun};
+    const PassSky sky{[&sgp4](double jd) { return earthFixedSatellite(sgp4, jd); }, earthFixedSun};
     PassSearch search;
     search.startJd = request.startJd;
     search.days = request.days;

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "orbit/AccurateModel.h"
-#include "orbit/Sidereal.h"
+#include "passes/EarthFixedSatellite.h"
 
 namespace velmora {
 
@@ -15,9 +14,9 @@ LookAt sgp4LookAt(const Sgp4Elements& elements, const LandmarkHorizon& landmark)
     }
     return [sgp4, landmark](double jd) -> std::optional<LookAngles> {
         if (!sgp4) return std::nullopt;
-        const Sgp4State state = sgp4->atJulianDate(jd);
-        if (!state.ok()) return std::nullopt;
-        return landmark.look(programAxes(temeToEarthFixed(state.position, {}, jd).position));
+        const std::optional<Vec3> at = earthFixedSatellite(*sgp4, jd);
+        if (!at) return std::nullopt;
+        return landmark.look(*at);
     };
 }
 

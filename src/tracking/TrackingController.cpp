@@ -56,7 +56,8 @@ TrackingController::TrackingController(TrackingLinks links)
       landmarkView_(std::make_unique<LandmarkViewController>(links_.state, links_.services, links_.frmParameter,
                                                              links_.frm3DZoom, links_.frmView)),
       elementTable_(std::make_unique<ElementTableCommands>(links_.state, links_.services, links_.frmOrbitE,
-                                                           links_.frmTrace, links_.frm3DZoom)) {
+                                                           links_.frmTrace, links_.frm3DZoom)),
+      passNotices_(std::make_unique<PassNoticeController>(links_.state)) {
     FrmParameter& panel = links_.frmParameter;
     FrmTrace& trace = links_.frmTrace;
     connect(panel.cmdStart, &QPushButton::clicked, this, &TrackingController::start);
@@ -143,6 +144,7 @@ void TrackingController::start() {
     state.SatViewCenter = links_.frmSatView.picSatView->surface().width() / 2.0;
     if (panel.chkSView->isChecked()) satelliteView_->open();
     if (panel.chkView->isChecked()) landmarkView_->open();
+    passNotices_->runStarted(settings.simulation);
     emit started();
 }
 
@@ -152,6 +154,7 @@ void TrackingController::tick() {
     if (runMode() == RunMode::Real) soundBeep();
     if (!drawCycle(true)) return;
     if (links_.frmParameter.chkSView->isChecked()) satelliteView_->update();
+    passNotices_->updated(simulationRun());
 }
 
 bool TrackingController::drawCycle(bool timerUpdate) {
@@ -246,6 +249,7 @@ void TrackingController::close() {
     FrmParameter& panel = links_.frmParameter;
     panel.tmrTrace->stop();
     if (simulationRun()) TimerSet(links_.state.SavedIntervalIndex);
+    passNotices_->runEnded();
     for (QWidget* control : std::initializer_list<QWidget*>{panel.lstSatellite, panel.fraMode, panel.chkView,
                                                             panel.chkSView, panel.cmdStart}) {
         control->setEnabled(true);

@@ -15,6 +15,7 @@
 #include "orbit/UpdateCycle.h"
 #include "tracking/LandmarkViewController.h"
 #include "tracking/OrbitDraw.h"
+#include "tracking/PassNoticeController.h"
 #include "tracking/SatelliteViewController.h"
 #include "ui/PlatformServices.h"
 
@@ -77,6 +78,7 @@ public:
 
     SatelliteViewController& satelliteView() { return *satelliteView_; }
     LandmarkViewController& landmarkView() { return *landmarkView_; }
+    PassNoticeController& passNotices() { return *passNotices_; }
 
 signals:
     // A tracking start has run its first update and shown its windows.
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<LandmarkViewController> landmarkView_;
     // The orbit element window, which every cycle refreshes.
     std::unique_ptr<ElementTableCommands> elementTable_;
+    std::unique_ptr<PassNoticeController> passNotices_;
 };
 
 }  // namespace velmora

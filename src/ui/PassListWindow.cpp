@@ -1,15 +1,17 @@
 #include "ui/PassListWindow.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 
-#include <cmath>
-
 #include "orbit/AccurateModel.h"
+#include "passes/PassNotices.h"
 #include "platform/Numbers.h"
 #include "ui/Controls.h"
 #include "ui/Palette.h"
+#include "ui/PassTexts.h"
 
 namespace velmora {
 
@@ -24,9 +26,8 @@ const QColor kVisibleTint(0xFF, 0xFF, 0xC0);
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-// "MM/DD hh:mm:ss" or "hh:mm:ss" in JST.
+// "MM/DD hh:mm:ss" in JST.
 QString dateAndTime(double jd) { return q(jstText(jd).substr(5)); }
-QString timeOnly(double jd) { return q(jstText(jd).substr(11)); }
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignCenter) {
     auto* item = new QTableWidgetItem(text);
@@ -35,14 +36,6 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignC
 }
 
 }  // namespace
-
-QString compassText(double azimuth) {
-    static const char* const kPoints[16] = {"北",   "北北東", "北東", "東北東", "東",   "東南東", "南東", "南南東",
-                                            "南",   "南南西", "南西", "西南西", "西",   "西北西", "北西", "北北西"};
-    const int point = static_cast<int>(std::floor(azimuth / 22.5 + 0.5)) % 16;
-    const int whole = static_cast<int>(std::lround(azimuth)) % 360;
-    return QStringLiteral("%1 %2°").arg(QString::fromUtf8(kPoints[(point + 16) % 16])).arg(whole);
-}
 
 PassListWindow::PassListWindow()
     : FormWindow(QStringLiteral("frmPasses"), QStringLiteral("今後の通過"), 205, 580, 860, 330) {
@@ -63,8 +56,16 @@ PassListWindow::PassListWindow()
     tblPasses->verticalHeader()->setDefaultSectionSize(20);
 
     lblNote = placed(new QLabel(QStringLiteral("可視: 衛星が日に照らされ、太陽が地平線下6°以下にある時間 (日本時間)"), this),
-                     QStringLiteral("lblNote"), QRect(8, 300, 700, 17));
+                     QStringLiteral("lblNote"), QRect(8, 300, 440, 17));
     lblNote->setFont(smallFont());
+
+    chkNotify = placed(new QCheckBox(QStringLiteral("見える通過を通知する"), this), QStringLiteral("chkNotify"),
+                       QRect(470, 297, 170, 23));
+    spnNotifyMinutes = placed(new QSpinBox(this), QStringLiteral("spnNotifyMinutes"), QRect(644, 297, 52, 23));
+    spnNotifyMinutes->setRange(PassNotices::kMinLeadMinutes, PassNotices::kMaxLeadMinutes);
+    spnNotifyMinutes->setValue(PassNotices::kDefaultLeadMinutes);
+    lblNotifyMinutes = placed(new QLabel(QStringLiteral("分前"), this), QStringLiteral("lblNotifyMinutes"),
+                              QRect(700, 300, 40, 17));
 
     cmdClose = placed(new QPushButton(QStringLiteral("close"), this), QStringLiteral("cmdClose"),
                       QRect(776, 296, 76, 25));
@@ -98,23 +99,23 @@ void PassListWindow::showPasses(const PassListHeading& heading, const std::vecto
         if (!entry.pass) {
             const PassPoint& at = *searches[entry.satellite].result.alwaysAbove;
             addNote(entry.satellite, QStringLiteral("常に地平線上 (%1 仰角 %2°)")
-                                         .arg(compassText(at.azimuth))
+                                         .arg(compassText(at.azimuth, 16))
                                          .arg(at.elevation, 0, 'f', 1));
             continue;
         }
         const Pass& p = *entry.pass;
         const int row = addRow(entry.satellite);
         tblPasses->setItem(row, kRise, cell(dateAndTime(p.rise.jd)));
-        tblPasses->setItem(row, kRiseAz, cell(compassText(p.rise.azimuth)));
-        tblPasses->setItem(row, kCulmination, cell(timeOnly(p.culmination.jd)));
-        tblPasses->setItem(row, kCulminationAz, cell(compassText(p.culmination.azimuth)));
+        tblPasses->setItem(row, kRiseAz, cell(compassText(p.rise.azimuth, 16)));
+        tblPasses->setItem(row, kCulmination, cell(jstTimeText(p.culmination.jd)));
+        tblPasses->setItem(row, kCulminationAz, cell(compassText(p.culmination.azimuth, 16)));
         tblPasses->setItem(row, kElevation,
                            cell(QStringLiteral("%1°").arg(p.culmination.elevation, 0, 'f', 1), Qt::AlignRight));
-        tblPasses->setItem(row, kSet, cell(timeOnly(p.set.jd)));
-        tblPasses->setItem(row, kSetAz, cell(compassText(p.set.azimuth)));
+        tblPasses->setItem(row, kSet, cell(jstTimeText(p.set.jd)));
+        tblPasses->setItem(row, kSetAz, cell(compassText(p.set.azimuth, 16)));
         if (p.visible) {
-            tblPasses->setItem(row, kVisible, cell(QStringLiteral("◎ %1〜%2").arg(timeOnly(p.visible->fromJd),
-                                                                               timeOnly(p.visible->toJd))));
+            tblPasses->setItem(row, kVisible, cell(QStringLiteral("◎ %1〜%2").arg(jstTimeText(p.visible->fromJd),
+                                                                               jstTimeText(p.visible->toJd))));
             for (int c = 0; c < kColumns; ++c) tblPasses->item(row, c)->setBackground(kVisibleTint);
         } else {
             tblPasses->setItem(row, kVisible, cell(QString()));

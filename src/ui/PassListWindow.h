@@ -6,8 +6,10 @@
 #include "passes/PassSchedule.h"
 #include "ui/FormWindow.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 
 namespace velmora {
@@ -33,11 +35,11 @@ public:
     QLabel* lblHeading;
     QTableWidget* tblPasses;
     QLabel* lblNote;
+    // Notices before the visible parts, the lead time in minutes.
+    QCheckBox* chkNotify;
+    QSpinBox* spnNotifyMinutes;
+    QLabel* lblNotifyMinutes;
     QPushButton* cmdClose;
 };
-
-// "南西 236°": the 16-point compass name and the whole degrees of an azimuth
-// from north through east.
-QString compassText(double azimuth);
 
 }  // namespace velmora

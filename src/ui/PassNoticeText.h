@@ -16,8 +16,4 @@ struct PassNoticeText {
 // begins.
 PassNoticeText passNoticeText(const VisiblePart& part);
 
-// "北西 316°": the 8-point compass name and the whole degrees of an azimuth
-// from north through east.
-QString eightPointText(double azimuth);
-
 }  // namespace velmora

@@ -1,4 +1,4 @@
-// The program's command line: the model the windows start with, and --help
+// The program's command line: the model the windows start with, --notify and --help
 // printed by the built program before Qt looks for a display.
 #include <gtest/gtest.h>
 
@@ -34,6 +34,28 @@ TEST(readStartOptions, ModelAndHelp) {
     }
 }
 
+TEST(readStartOptions, NotifyWithOrWithoutMinutes) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<int> minutes;
+        std::optional<OrbitModel> model;
+    } cases[] = {
+        {{}, std::nullopt, std::nullopt},
+        {{"--notify"}, 5, std::nullopt},
+        {{"--notify", "20"}, 20, std::nullopt},
+        {{"--notify", "--classic"}, 5, OrbitModel::Classic},
+        {{"--notify", "0"}, 1, std::nullopt},
+        {{"--notify", "61"}, 60, std::nullopt},
+        {{"--notify", "5x", "--classic"}, 5, OrbitModel::Classic},
+        {{"--classic", "--notify", "15"}, 15, OrbitModel::Classic},
+    };
+    for (const auto& c : cases) {
+        const StartOptions o = readStartOptions(c.args);
+        EXPECT_EQ(o.notifyMinutes, c.minutes) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(o.model, c.model) << ::testing::PrintToString(c.args);
+    }
+}
+
 TEST(VelmoraProgram, HelpNeedsNoDisplay) {
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
@@ -42,7 +64,7 @@ TEST(VelmoraProgram, HelpNeedsNoDisplay) {
     const testing::RunResult r = testing::runProgram(VELMORA_PATH, {"--help"}, scratch.path());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, startUsageText());
-    for (const char* word : {"--classic", "--accurate", "(the default)", "簡易モデル (計算例)"}) {
+    for (const char* word : {"--classic", "--accurate", "(the default)", "簡易モデル (計算例)", "--notify [MINUTES]"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(r.err, "");

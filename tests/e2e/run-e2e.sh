@@ -7,6 +7,9 @@
 # must show each satellite's colour where velmora-calc, with the same model,
 # puts it on the map, in the 3D view and in the zoom view (check_screen.py);
 # then stop, close and quit, and the program must end with status 0.
+# A third run with a faked wall clock a few minutes before a visible ISS pass,
+# --notify, the ISS ticked and real time: a stand-in notification service on
+# a private session bus must receive exactly one notice naming the ISS.
 #
 # Usage: tests/e2e/run-e2e.sh [BUILD_DIR]   (default: build)
 # E2E_DISPLAY=N uses display :N instead of the first free one.
@@ -22,8 +25,12 @@ done
 work="$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e-XXXXXX")"
 xvfb_pid=""
 program_pid=""
+standin_pid=""
+bus_pid=""
 finish() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$standin_pid" ] && kill "$standin_pid" 2>/dev/null || true
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -73,6 +80,23 @@ geometry() {
   xdotool getwindowgeometry --shell "$1" | sed -n 's/^[XY]=//p' | tr '\n' ' '
 }
 
+# Logo (10 s), then the update check's messages (no manifest on this
+# machine), each confirmed with Enter, until the element choice shows; the
+# preset file chosen, the control panel's window id in $panel.
+reach_panel() {
+  choice=""
+  for _ in $(seq 60); do
+    choice="$(window 'VELMORA \(TLE\)' 1)" && break
+    if box="$(window information 1)"; then
+      xdotool windowfocus --sync "$box" key Return
+    fi
+  done
+  [ -n "$choice" ] || fail "$1: the element choice did not appear"
+  xdotool windowfocus --sync "$choice" key Return  # the preset file
+
+  panel="$(window VELMORA 10)" || fail "$1: the control panel did not appear"
+}
+
 # One run: the program started with the options $2 (a name of the run in $1),
 # its orbit window titled $3, $4 seconds of tracking, its screen checked
 # against velmora-calc with the options $5.
@@ -85,19 +109,7 @@ run_and_check() {
   (cd "$run/bin" && exec ./velmora $options) >"$run/velmora.log" 2>&1 &
   program_pid=$!
 
-  # Logo (10 s), then the update check's messages (no manifest on this
-  # machine), each confirmed with Enter, until the element choice shows.
-  choice=""
-  for _ in $(seq 60); do
-    choice="$(window 'VELMORA \(TLE\)' 1)" && break
-    if box="$(window information 1)"; then
-      xdotool windowfocus --sync "$box" key Return
-    fi
-  done
-  [ -n "$choice" ] || fail "$name: the element choice did not appear"
-  xdotool windowfocus --sync "$choice" key Return  # the preset file
-
-  panel="$(window VELMORA 10)" || fail "$name: the control panel did not appear"
+  reach_panel "$name"
   # List rows are 17 px from the top of the list (at 16,32): ISS row 0, HIMAWARI-9 row 2.
   click "$panel" 30 40
   click "$panel" 30 73
@@ -149,7 +161,64 @@ run_and_check() {
   echo "e2e: $name: passed"
 }
 
+# The notices: the clock faked to 2026/08/22 02:24 JST, nine minutes before
+# the ISS rises over the default landmark (137 E, 35 N) for its visible pass
+# of 02:33 (velmora-calc --passes), seen from 02:41:12 when it leaves the
+# Earth's shadow; with --notify 20 its notice is due as tracking starts, and
+# the following updates must not repeat it.
+notice_run() {
+  for tool in faketime dbus-daemon; do
+    command -v "$tool" >/dev/null 2>&1 || fail "notice: $tool is missing (scripts/install-deps.sh)"
+  done
+  run="$work/notice"
+  mkdir -p "$run/bin"
+  cp -r "$build/bin/." "$run/bin/"
+  dbus-daemon --session --nofork --print-address=3 3>"$run/bus" 2>"$run/bus.log" &
+  bus_pid=$!
+  for _ in $(seq 50); do [ -s "$run/bus" ] && break; sleep 0.1; done
+  DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$run/bus")"
+  [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || fail "notice: the session bus did not start"
+  export DBUS_SESSION_BUS_ADDRESS
+  : >"$run/notices.txt"
+  "$here/notice_standin.py" "$run/notices.txt" >"$run/standin.log" 2>&1 &
+  standin_pid=$!
+  for _ in $(seq 100); do grep -q ready "$run/standin.log" && break; sleep 0.1; done
+  grep -q ready "$run/standin.log" || { cat "$run/standin.log" >&2; fail "notice: the stand-in service did not start"; }
+
+  (cd "$run/bin" && TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "@2026-08-21 17:24:00" ./velmora --notify 20) \
+    >"$run/velmora.log" 2>&1 &
+  program_pid=$!
+  reach_panel notice
+  click "$panel" 30 40    # the ISS, real time as the panel starts
+  click "$panel" 175 532  # start
+  trace="$(window 'VELMORA \(orbit\)' 10)" || fail "notice: the orbit window did not appear"
+  for _ in $(seq 100); do [ -s "$run/notices.txt" ] && break; sleep 0.1; done
+  sleep 12  # two more updates, which must not repeat it
+  count="$(wc -l <"$run/notices.txt")"
+  [ "$count" -eq 1 ] || { cat "$run/notices.txt" >&2; fail "notice: $count notices instead of one"; }
+  grep -q "^VELMORA	ISS (ZARYA) がまもなく見えます	" "$run/notices.txt" ||
+    { cat "$run/notices.txt" >&2; fail "notice: the notice does not name the ISS"; }
+
+  click "$trace" 488 612  # stop
+  click "$trace" 568 612  # close
+  click "$panel" 172 564  # quit
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then fail "notice: the program did not end after quit"; fi
+  status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  [ "$status" -eq 0 ] || { cat "$run/velmora.log" >&2; fail "notice: the program ended with status $status"; }
+  kill "$standin_pid" "$bus_pid" 2>/dev/null || true
+  standin_pid="" bus_pid=""
+  unset DBUS_SESSION_BUS_ADDRESS
+  echo "e2e: notice: passed ($(cut -f 3 "$run/notices.txt"))"
+}
+
 run_and_check accurate "" 'VELMORA \(orbit\)' 30 ""
 # The simple model, as the worked examples compute: a shorter run.
 run_and_check classic --classic 'VELMORA \(orbit\) - 簡易モデル' 15 "--model classic"
+notice_run
 echo "e2e: passed"

@@ -10,13 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+#include "PrivateSessionBus.h"
 #include "passes/PassNotices.h"
 #include "timecal/JulianDate.h"
 
@@ -26,16 +25,6 @@ namespace {
 double jdOfJst(int hour, int minute, int second) {
     return GD2JD2(2026, 8, 22, static_cast<int16_t>(hour), static_cast<int16_t>(minute), static_cast<int16_t>(second),
                   1);
-}
-
-TEST(eightPointText, NameOfTheNearestPointAndWholeDegrees) {
-    struct Row { double azimuth; const char* text; };
-    const Row rows[] = {
-        {0, "北 0°"},       {22.4, "北 22°"},    {22.5, "北東 23°"}, {90, "東 90°"},
-        {135, "南東 135°"}, {180, "南 180°"},    {225, "南西 225°"}, {270, "西 270°"},
-        {316.2, "北西 316°"}, {337.4, "北西 337°"}, {337.5, "北 338°"}, {359.6, "北 0°"},
-    };
-    for (const Row& r : rows) EXPECT_EQ(eightPointText(r.azimuth), QString::fromUtf8(r.text)) << r.azimuth;
 }
 
 TEST(passNoticeText, SatelliteInTheSummaryTimesDirectionAndHeightInTheBody) {
@@ -66,65 +55,6 @@ TEST(noticeIcon, ThePictureInTheProgramFolderElseTheInstalledIconName) {
     EXPECT_EQ(noticeIcon(), QUrl::fromLocalFile(folder.filePath(QStringLiteral("velmora.png"))).toString());
     ASSERT_TRUE(QDir::setCurrent(before));
 }
-
-// A session bus of the test's own: dbus-daemon with a configuration that
-// activates no services, so nothing installed on the machine answers for
-// the notification service. It ends with the test program.
-class PrivateBus {
-public:
-    PrivateBus() {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty() || !folder_.isValid()) return;
-        QFile config(folder_.filePath(QStringLiteral("bus.conf")));
-        if (!config.open(QIODevice::WriteOnly)) return;
-        config.write(QStringLiteral("<busconfig><type>session</type><listen>unix:dir=%1</listen>"
-                                    "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\"/>"
-                                    "<allow receive_sender=\"*\"/><allow own=\"*\"/></policy></busconfig>")
-                         .arg(folder_.path())
-                         .toUtf8());
-        config.close();
-        daemon_.setStandardErrorFile(QProcess::nullDevice());
-        daemon_.start(daemon, {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
-                               QStringLiteral("--print-address")});
-        if (daemon_.waitForReadyRead(10000)) address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        daemon_.terminate();
-        if (!daemon_.waitForFinished(5000)) daemon_.kill();
-    }
-    // Empty when no bus could be started.
-    const QString& address() const { return address_; }
-
-private:
-    QTemporaryDir folder_;
-    QProcess daemon_;
-    QString address_;
-};
-
-// What a desktop's notification service receives, kept instead of shown.
-class StandInNotifications : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    struct Notice {
-        QString appName;
-        uint replacesId;
-        QString appIcon;
-        QString summary;
-        QString body;
-        QStringList actions;
-        QVariantMap hints;
-        int expireTimeout;
-    };
-    std::vector<Notice> received;
-
-public slots:
-    uint Notify(const QString& appName, uint replacesId, const QString& appIcon, const QString& summary,
-                const QString& body, const QStringList& actions, const QVariantMap& hints, int expireTimeout) {
-        received.push_back({appName, replacesId, appIcon, summary, body, actions, hints, expireTimeout});
-        return static_cast<uint>(received.size());
-    }
-};
 
 class DesktopNotifierTest : public ::testing::Test {
 protected:

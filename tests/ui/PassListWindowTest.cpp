@@ -2,6 +2,7 @@
 // 2461274.0 is 2026/08/21 12:00:00 UT, 21:00:00 JST.
 #include "ui/PassListWindow.h"
 #include "ui/Palette.h"
+#include "ui/PassTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,18 @@ QString text(const QTableWidget& table, int row, int column) {
     return item ? item->text() : QString();
 }
 
-TEST(compassText, NamesTheSixteenPointsAndTheDegrees) {
-    struct Case { double azimuth; const char* expected; };
+TEST(compassText, NamesTheNearestOfSixteenOrEightPointsAndTheDegrees) {
+    struct Case { double azimuth; int points; const char* expected; };
     const Case cases[] = {
-        {0, "北 0°"},        {11.2, "北 11°"},       {11.3, "北北東 11°"}, {90, "東 90°"},
-        {181.9, "南 182°"}, {236.0, "南西 236°"}, {348.7, "北北西 349°"}, {359.6, "北 0°"},
+        {0, 16, "北 0°"},          {11.2, 16, "北 11°"},      {11.3, 16, "北北東 11°"}, {90, 16, "東 90°"},
+        {181.9, 16, "南 182°"},    {236.0, 16, "南西 236°"}, {348.7, 16, "北北西 349°"}, {359.6, 16, "北 0°"},
+        {0, 8, "北 0°"},           {22.4, 8, "北 22°"},       {22.5, 8, "北東 23°"},    {90, 8, "東 90°"},
+        {135, 8, "南東 135°"},     {180, 8, "南 180°"},       {225, 8, "南西 225°"},    {270, 8, "西 270°"},
+        {316.2, 8, "北西 316°"},   {337.4, 8, "北西 337°"},   {337.5, 8, "北 338°"},    {359.6, 8, "北 0°"},
     };
-    for (const Case& c : cases) EXPECT_EQ(compassText(c.azimuth), QString::fromUtf8(c.expected)) << c.azimuth;
+    for (const Case& c : cases) {
+        EXPECT_EQ(compassText(c.azimuth, c.points), QString::fromUtf8(c.expected)) << c.azimuth << " " << c.points;
+    }
 }
 
 TEST(PassListWindow, ListsPassesInTimeOrderWithJapaneseColumnsAndVisiblePassesMarked) {

@@ -1,0 +1,22 @@
+#include "ui/PassTexts.h"
+
+#include <cmath>
+
+#include "passes/PassSchedule.h"
+
+namespace velmora {
+
+QString compassText(double azimuth, int points) {
+    // The sixteen points; the eight are every second one.
+    static const char* const kPoints[16] = {"北",   "北北東", "北東", "東北東", "東",   "東南東", "南東", "南南東",
+                                            "南",   "南南西", "南西", "西南西", "西",   "西北西", "北西", "北北西"};
+    const int stride = points == 8 ? 2 : 1;
+    const int count = 16 / stride;
+    const int point = (static_cast<int>(std::floor(azimuth * count / 360 + 0.5)) % count + count) % count;
+    const int whole = static_cast<int>(std::lround(azimuth)) % 360;
+    return QStringLiteral("%1 %2°").arg(QString::fromUtf8(kPoints[point * stride])).arg(whole);
+}
+
+QString jstTimeText(double jd) { return QString::fromStdString(jstText(jd).substr(11)); }
+
+}  // namespace velmora

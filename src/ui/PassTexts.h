@@ -1,0 +1,16 @@
+// Words the pass list and the pass notices share.
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// "南西 236°" (16 points) or "南西 236°" (8 points): the name of the nearest
+// compass point and the whole degrees of an azimuth from north through east.
+// `points` is 8 or 16.
+QString compassText(double azimuth, int points);
+
+// "hh:mm:ss" in JST of a Julian date (UT).
+QString jstTimeText(double jd);
+
+}  // namespace velmora
