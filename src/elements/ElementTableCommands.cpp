@@ -46,7 +46,12 @@ void ElementTableCommands::OrbitEedit(int slot) {
     window_.lblCitem[static_cast<std::size_t>(column)]->setText(q(columnCaption(body.name)));
     const ColumnTexts texts = columnTexts(body);
     for (int r = 0; r < FrmOrbitE::kRows; ++r) {
-        itemBox(window_, column, r).setText(q(texts[static_cast<std::size_t>(r)]));
+        // An edited box differs and is overwritten; an unchanged one (the
+        // elements stay put between updates) is left alone, sparing the box's
+        // new text layout and undo history.
+        QLineEdit& box = itemBox(window_, column, r);
+        const QString text = q(texts[static_cast<std::size_t>(r)]);
+        if (box.text() != text) box.setText(text);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "ui/FrmOrbitE.h"
 
+#include "ui/CachedPanelStyle.h"
 #include "ui/Palette.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace velmora {
@@ -59,6 +62,11 @@ FrmOrbitE::FrmOrbitE()
             txtItem[static_cast<std::size_t>(number)] = box;
         }
     }
+
+    // A child made after the boxes, so it outlives them when the window goes.
+    auto* boxStyle = new CachedPanelStyle(QApplication::style()->name());
+    boxStyle->setParent(this);
+    for (QLineEdit* box : txtItem) box->setStyle(boxStyle);
 
     lblDT[0] = placed(new QLabel(QStringLiteral("現在日時"), this), indexedName("lblDT", 0),
                       QRect(16, 456, 113, 17));

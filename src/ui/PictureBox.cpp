@@ -15,7 +15,8 @@ PictureBox::PictureBox(int outerWidth, int outerHeight, QWidget* parent)
     setFixedSize(outerWidth, outerHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
-    connect(surface_, &Surface::changed, this, qOverload<>(&QWidget::update));
+    // A new picture leaves the border as it is: only the drawing area is repainted.
+    connect(surface_, &Surface::changed, this, [this] { update(contentsRect()); });
 }
 
 void PictureBox::placeChild(QWidget* child, int x, int y, int width, int height) {
@@ -35,7 +36,7 @@ void PictureBox::setPointerToolTip(double x, double y, const QString& text) {
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
+    if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
     QPainter painter(this);
     painter.drawImage(contentsRect().topLeft(), surface_->render());
 }
