@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FixtureText.h"
 #include "catalog/TleRecord.h"
 #include "orbit/AccurateModel.h"
 #include "passes/SatellitePasses.h"
@@ -25,23 +26,6 @@ constexpr double kElevationToleranceDeg = 0.05;
 // Azimuths at rise and set move fast near the horizon of a high pass; a
 // second of time is up to about 0.1 deg there.
 constexpr double kAzimuthToleranceDeg = 0.2;
-
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::stringstream in(line);
-    for (std::string f; std::getline(in, f, '|');) out.push_back(f);
-    return out;
-}
-
-// "YYYY/MM/DD hh:mm:ss.s" JST as a UT Julian date.
-double jdOfJst(const std::string& text) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0;
-    double s = 0;
-    EXPECT_EQ(std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%lf", &y, &mo, &d, &h, &mi, &s), 6) << text;
-    return GD2JD2(static_cast<int16_t>(y), static_cast<int16_t>(mo), static_cast<int16_t>(d), static_cast<int16_t>(h),
-                  static_cast<int16_t>(mi), 0, 1) +
-           s / 86400;
-}
 
 struct ReferencePass {
     double rise, riseAz, culmination, culminationAz, maxElevation, set, setAz;
@@ -63,7 +47,7 @@ Reference readReference() {
     EXPECT_TRUE(in.good());
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
-        const std::vector<std::string> f = fields(line);
+        const std::vector<std::string> f = fixtureFields(line);
         if (f[0] == "tle") {
             ElementSet set;
             set.name = f[1];
@@ -74,7 +58,7 @@ Reference readReference() {
             ref.landmarks[f[1]] = {std::stod(f[2]), std::stod(f[3])};
         } else if (f[0] == "pass") {
             ref.passes[f[1] + "|" + f[2] + "|" + f[3]].push_back(
-                {jdOfJst(f[4]), std::stod(f[5]), jdOfJst(f[6]), std::stod(f[7]), std::stod(f[8]), jdOfJst(f[9]),
+                {jdOfJstText(f[4]), std::stod(f[5]), jdOfJstText(f[6]), std::stod(f[7]), std::stod(f[8]), jdOfJstText(f[9]),
                  std::stod(f[10]), f[11] == "1"});
         } else if (f[0] == "always") {
             ref.alwaysAbove[f[1] + "|" + f[2] + "|" + f[3]] = {std::stod(f[4]), std::stod(f[5])};
