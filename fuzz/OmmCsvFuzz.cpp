@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         }
     }
     if (conversion.sets.empty()) return 0;
-    static auto state = std::make_unique<ProgramState>();
+    static auto state = std::make_unique<ElementCatalog>();
     const auto file = fuzz::writeScratchFile("converted.txt", download::elementFileBytes(conversion.sets));
     const CatalogLoadResult loaded = loadCatalogFile(*state, file);
     if (!loaded.ok) fuzz::fail("the converted sets do not load");

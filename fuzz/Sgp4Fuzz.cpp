@@ -68,8 +68,8 @@ void propagate(const Sgp4Elements& elements) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    // The loader needs no constants: a bare state serves.
-    static const auto state = std::make_unique<ProgramState>();
+    // One catalogue for every input: its 30,000 entries are costly to make.
+    static const auto state = std::make_unique<ElementCatalog>();
     fuzz::writeScratchFile(kPresetFileName, fuzz::bytesOf(data, size));
     if (!loadCatalog(*state, ElementSource::Preset, fuzz::scratchFolder()).ok) return 0;
     for (int k = 1; k <= std::min<int>(state->CatalogCount, kSetsPerInput); ++k) {
