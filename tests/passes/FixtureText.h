@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "catalog/TleRecord.h"
 #include "timecal/JulianDate.h"
 
 namespace velmora {
@@ -17,6 +19,27 @@ inline std::vector<std::string> fixtureFields(const std::string& line) {
     std::stringstream in(line);
     for (std::string f; std::getline(in, f, '|');) out.push_back(f);
     return out;
+}
+
+// The fields of every line of a fixture in the fixtures folder, comments and
+// blank lines left out.
+inline std::vector<std::vector<std::string>> fixtureRows(const std::string& fileName) {
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(std::string(VELMORA_PASS_FIXTURES) + "/" + fileName);
+    EXPECT_TRUE(in.good()) << fileName;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') rows.push_back(fixtureFields(line));
+    }
+    return rows;
+}
+
+// The element set of a "tle|name|line 1|line 2" row.
+inline ElementSet fixtureElementSet(const std::vector<std::string>& f) {
+    ElementSet set;
+    set.name = f[1];
+    readTleLine1(f[2], set);
+    readTleLine2(f[3], set);
+    return set;
 }
 
 // "YYYY/MM/DD hh:mm:ss[.sss]" JST as a UT Julian date.

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,17 +67,9 @@ struct Reference {
 
 Reference readReference() {
     Reference ref;
-    std::ifstream in(std::string(VELMORA_PASS_FIXTURES) + "/reference_tonight.txt");
-    EXPECT_TRUE(in.good());
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::vector<std::string> f = fixtureFields(line);
+    for (const std::vector<std::string>& f : fixtureRows("reference_tonight.txt")) {
         if (f[0] == "tle") {
-            ElementSet set;
-            set.name = f[1];
-            readTleLine1(f[2], set);
-            readTleLine2(f[3], set);
-            ref.sets.push_back(set);
+            ref.sets.push_back(fixtureElementSet(f));
         } else if (f[0] == "landmark") {
             ref.landmarks[f[1]] = {std::stod(f[2]), std::stod(f[3]), jdOfJstText(f[4]), {}};
         } else if (f[0] == "pass") {
