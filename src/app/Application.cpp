@@ -8,6 +8,7 @@
 #include "app/ElementSetChoice.h"
 #include "app/PassListController.h"
 #include "app/SatelliteListPanel.h"
+#include "app/TonightController.h"
 #include "app/UpdateCheck.h"
 #include "platform/TextFile.h"
 #include "tracking/TrackingController.h"
@@ -19,6 +20,7 @@
 #include "ui/FrmTLE.h"
 #include "ui/FrmTLEDL.h"
 #include "ui/FrmTrace.h"
+#include "ui/FrmTonight.h"
 #include "ui/FrmView.h"
 #include "ui/PassListWindow.h"
 
@@ -36,7 +38,8 @@ Application::Application(Services services)
       frmTLE_(std::make_unique<FrmTLE>()),
       frmTLEDL_(std::make_unique<FrmTLEDL>()),
       frmLogo_(std::make_unique<FrmLogo>()),
-      passList_(std::make_unique<PassListWindow>()) {
+      passList_(std::make_unique<PassListWindow>()),
+      frmTonight_(std::make_unique<FrmTonight>()) {
     updateCheck_ = std::make_unique<UpdateCheck>(*this);
     commands_ = std::make_unique<ControlPanelCommands>(*this);
     satelliteList_ = std::make_unique<SatelliteListPanel>(*this);
@@ -48,6 +51,8 @@ Application::Application(Services services)
         [this] { endProgram(); }});
     passListController_ =
         std::make_unique<PassListController>(*state_, services_, *frmView_, *passList_, *tracking_);
+    tonight_ = std::make_unique<TonightController>(*state_, services_, *frmParameter_, *satelliteList_,
+                                                   *frmTonight_, [this] { return tracking_->readClock(); });
     setFrameClosePolicy();
 }
 
@@ -89,6 +94,7 @@ void Application::endProgram() {
         window->close();
     }
     passList_->close();
+    frmTonight_->close();
     QCoreApplication::exit(0);
 }
 

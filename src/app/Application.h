@@ -29,6 +29,8 @@ class ElementSetChoice;
 class TrackingController;
 class PassListWindow;
 class PassListController;
+class FrmTonight;
+class TonightController;
 
 class Application {
 public:
@@ -54,6 +56,8 @@ public:
     TrackingController& tracking() { return *tracking_; }
     PassListWindow& passList() { return *passList_; }
     PassListController& passListController() { return *passListController_; }
+    FrmTonight& frmTonight() { return *frmTonight_; }
+    TonightController& tonight() { return *tonight_; }
 
     // The five windows winpos arranges, in the order of WindowHome.
     PlacedWidgets placedWindows() const;
@@ -82,12 +86,14 @@ private:
     std::unique_ptr<FrmTLEDL> frmTLEDL_;
     std::unique_ptr<FrmLogo> frmLogo_;
     std::unique_ptr<PassListWindow> passList_;
+    std::unique_ptr<FrmTonight> frmTonight_;
     std::unique_ptr<UpdateCheck> updateCheck_;
     std::unique_ptr<ControlPanelCommands> commands_;
     std::unique_ptr<SatelliteListPanel> satelliteList_;
     std::unique_ptr<ElementSetChoice> elementChoice_;
     std::unique_ptr<TrackingController> tracking_;
     std::unique_ptr<PassListController> passListController_;
+    std::unique_ptr<TonightController> tonight_;
 };
 
 }  // namespace velmora

@@ -1,8 +1,11 @@
 #include "ui/FrmParameter.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -110,6 +113,22 @@ FrmParameter::FrmParameter()
     tmrTrace = new QTimer(this);
     tmrTrace->setObjectName(QStringLiteral("tmrTrace"));
     tmrTrace->setInterval(60000);
+
+    mnuTonight = new QAction(QStringLiteral("今夜見える衛星…"), lstSatellite);
+    mnuTonight->setObjectName(QStringLiteral("mnuTonight"));
+    lstSatellite->addAction(mnuTonight);
+    lstSatellite->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void FrmParameter::contextMenuEvent(QContextMenuEvent* event) {
+    if (!lstSatellite->isEnabled() && lstSatellite->geometry().contains(event->pos())) {
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addActions(lstSatellite->actions());
+        menu->popup(event->globalPos());
+        return;
+    }
+    FormWindow::contextMenuEvent(event);
 }
 
 }  // namespace velmora

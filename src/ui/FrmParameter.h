@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QListView;
@@ -45,6 +46,13 @@ public:
     QPushButton* cmdVersion;
     QPushButton* cmdQuit;
     QTimer* tmrTrace;
+    // lstSatellite's context menu: what can be seen tonight.
+    QAction* mnuTonight;
+
+protected:
+    // The list is locked while tracking runs, and a locked list passes its
+    // right clicks up to the panel: its menu still opens there.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 }  // namespace velmora

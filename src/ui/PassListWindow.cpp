@@ -8,7 +8,6 @@
 
 #include "orbit/AccurateModel.h"
 #include "passes/PassNotices.h"
-#include "platform/Numbers.h"
 #include "ui/Controls.h"
 #include "ui/Palette.h"
 #include "ui/PassTexts.h"
@@ -25,9 +24,6 @@ const int kColumnWidths[kColumns] = {140, 104, 84, 64, 84, 48, 64, 84, 150};
 const QColor kVisibleTint(0xFF, 0xFF, 0xC0);
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
-
-// "MM/DD hh:mm:ss" in JST.
-QString dateAndTime(double jd) { return q(jstText(jd).substr(5)); }
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignCenter) {
     auto* item = new QTableWidgetItem(text);
@@ -74,10 +70,8 @@ PassListWindow::PassListWindow()
 }
 
 void PassListWindow::showPasses(const PassListHeading& heading, const std::vector<SatellitePasses>& searches) {
-    lblHeading->setText(QStringLiteral("Landmark 経度:%1 緯度:%2 の %3 から %4 日間")
-                            .arg(q(shortestDecimal(heading.landmarkLon)), q(shortestDecimal(heading.landmarkLat)),
-                                 q(jstText(heading.fromJd).substr(0, 16)))
-                            .arg(heading.days));
+    lblHeading->setText(searchHeadingText(heading.landmarkLon, heading.landmarkLat, heading.fromJd) +
+                        QStringLiteral("%1 日間").arg(heading.days));
     tblPasses->clearSpans();
     tblPasses->setRowCount(0);
 
@@ -105,7 +99,7 @@ void PassListWindow::showPasses(const PassListHeading& heading, const std::vecto
         }
         const Pass& p = *entry.pass;
         const int row = addRow(entry.satellite);
-        tblPasses->setItem(row, kRise, cell(dateAndTime(p.rise.jd)));
+        tblPasses->setItem(row, kRise, cell(jstDateTimeText(p.rise.jd)));
         tblPasses->setItem(row, kRiseAz, cell(compassText(p.rise.azimuth, 16)));
         tblPasses->setItem(row, kCulmination, cell(jstTimeText(p.culmination.jd)));
         tblPasses->setItem(row, kCulminationAz, cell(compassText(p.culmination.azimuth, 16)));
@@ -126,7 +120,7 @@ void PassListWindow::showPasses(const PassListHeading& heading, const std::vecto
         if (searches[i].failure != Sgp4Error::None && !r.failedJd) {
             addNote(i, q(sgp4FailureMessage(static_cast<int>(i) + 1, searches[i].name, searches[i].failure)));
         } else if (r.failedJd) {
-            addNote(i, QStringLiteral("%1 以降は軌道を計算できません").arg(dateAndTime(*r.failedJd)));
+            addNote(i, QStringLiteral("%1 以降は軌道を計算できません").arg(jstDateTimeText(*r.failedJd)));
         } else if (r.passes.empty() && !r.alwaysAbove) {
             addNote(i, QStringLiteral("この期間に地平線上に現れません"));
         }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "passes/PassSchedule.h"
+#include "platform/Numbers.h"
 
 namespace velmora {
 
@@ -18,5 +19,13 @@ QString compassText(double azimuth, int points) {
 }
 
 QString jstTimeText(double jd) { return QString::fromStdString(jstText(jd).substr(11)); }
+
+QString jstDateTimeText(double jd) { return QString::fromStdString(jstText(jd).substr(5)); }
+
+QString searchHeadingText(double landmarkLon, double landmarkLat, double fromJd) {
+    return QStringLiteral("Landmark 経度:%1 緯度:%2 の %3 から ")
+        .arg(QString::fromStdString(shortestDecimal(landmarkLon)), QString::fromStdString(shortestDecimal(landmarkLat)),
+             QString::fromStdString(jstText(fromJd).substr(0, 16)));
+}
 
 }  // namespace velmora

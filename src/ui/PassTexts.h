@@ -13,4 +13,11 @@ QString compassText(double azimuth, int points);
 // "hh:mm:ss" in JST of a Julian date (UT).
 QString jstTimeText(double jd);
 
+// "MM/DD hh:mm:ss" in JST of a Julian date (UT).
+QString jstDateTimeText(double jd);
+
+// "Landmark 経度:139.6917 緯度:35.6895 の 2026/08/21 18:00 から ": where and
+// from when a list of passes was searched, the span to follow.
+QString searchHeadingText(double landmarkLon, double landmarkLat, double fromJd);
+
 }  // namespace velmora

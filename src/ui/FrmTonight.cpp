@@ -1,0 +1,115 @@
+#include "ui/FrmTonight.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+
+#include "ui/Controls.h"
+#include "ui/PassTexts.h"
+
+namespace velmora {
+
+namespace {
+
+const int kColumnWidths[TonightListModel::kColumns] = {170, 56, 112, 76, 64, 86};
+
+// The visibility rule, as the pass list words it.
+const char* const kRuleNote = "太陽が地平線下6°以下の空で、日に照らされた衛星が最低仰角より上にある通過";
+
+}  // namespace
+
+FrmTonight::FrmTonight()
+    : FormWindow(QStringLiteral("frmTonight"), QStringLiteral("今夜見える衛星"), 310, 90, 600, 440) {
+    lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 584, 17));
+
+    lblMinElevation = placed(new QLabel(QStringLiteral("最低仰角"), this), QStringLiteral("lblMinElevation"),
+                             QRect(8, 35, 64, 17));
+    spnMinElevation = placed(new QSpinBox(this), QStringLiteral("spnMinElevation"), QRect(72, 32, 60, 23));
+    spnMinElevation->setRange(0, 89);
+    spnMinElevation->setValue(10);
+    spnMinElevation->setSuffix(QStringLiteral("°"));
+    // A new elevation searches again; typing "25" is one search, not two.
+    spnMinElevation->setKeyboardTracking(false);
+
+    prgSearch = placed(new QProgressBar(this), QStringLiteral("prgSearch"), QRect(148, 33, 352, 21));
+    cmdCancel = placed(new QPushButton(QStringLiteral("cancel"), this), QStringLiteral("cmdCancel"),
+                       QRect(512, 31, 80, 25));
+
+    tblTonight = placed(new QTableView(this), QStringLiteral("tblTonight"), QRect(8, 62, 584, 314));
+    tblTonight->setModel(&model_);
+    tblTonight->setFont(japaneseFont(9, false));
+    tblTonight->horizontalHeader()->setFont(formFont());
+    tblTonight->verticalHeader()->hide();
+    tblTonight->verticalHeader()->setDefaultSectionSize(20);
+    tblTonight->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblTonight->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblTonight->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblTonight->setWordWrap(false);
+    for (int c = 0; c < TonightListModel::kColumns; ++c) tblTonight->setColumnWidth(c, kColumnWidths[c]);
+
+    lblStatus = placed(new QLabel(this), QStringLiteral("lblStatus"), QRect(8, 384, 400, 17));
+    auto* note = placed(new QLabel(QString::fromUtf8(kRuleNote), this), QStringLiteral("lblNote"),
+                        QRect(8, 412, 400, 17));
+    note->setFont(smallFont());
+
+    cmdCheck = placed(new QPushButton(QStringLiteral("チェック"), this), QStringLiteral("cmdCheck"),
+                      QRect(420, 380, 80, 25));
+    cmdClose = placed(new QPushButton(QStringLiteral("close"), this), QStringLiteral("cmdClose"),
+                      QRect(512, 380, 80, 25));
+    setDefaultButton(cmdClose);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    showRunning(false);
+}
+
+void FrmTonight::showRunning(bool running) {
+    prgSearch->setVisible(running);
+    cmdCancel->setVisible(running);
+}
+
+void FrmTonight::showSearching(double landmarkLon, double landmarkLat, double fromJd, int setCount) {
+    lblHeading->setText(searchHeadingText(landmarkLon, landmarkLat, fromJd) + QStringLiteral("%1 時間").arg(kHours));
+    model_.setRows({});
+    prgSearch->setRange(0, setCount);
+    prgSearch->setValue(0);
+    lblStatus->setText(QStringLiteral("%1 個の衛星を検索しています…").arg(setCount));
+    showRunning(true);
+}
+
+void FrmTonight::showProgress(int setsDone) { prgSearch->setValue(setsDone); }
+
+void FrmTonight::showFound(std::vector<TonightRow> rows, std::size_t refused) {
+    showRunning(false);
+    QString status = rows.empty() ? QStringLiteral("見える通過はありません")
+                                  : QStringLiteral("見える通過 %1 件").arg(rows.size());
+    if (refused > 0) status += QStringLiteral(" (軌道を計算できない %1 個を除く)").arg(refused);
+    lblStatus->setText(status);
+    model_.setRows(std::move(rows));
+}
+
+void FrmTonight::showCancelled(std::size_t setsDone, std::size_t setCount) {
+    showRunning(false);
+    lblStatus->setText(QStringLiteral("検索を中止しました (%1 / %2 個)").arg(setsDone).arg(setCount));
+}
+
+std::optional<int> FrmTonight::chosenListRow() const {
+    const QModelIndex current = tblTonight->currentIndex();
+    if (!current.isValid() || !tblTonight->selectionModel()->isRowSelected(current.row(), {})) return std::nullopt;
+    return model_.row(current.row()).listRow;
+}
+
+void FrmTonight::allowTicking(bool allowed) {
+    cmdCheck->setEnabled(allowed);
+    cmdCheck->setToolTip(allowed ? QStringLiteral("選んだ衛星を対象衛星の一覧でチェックします")
+                                 : QStringLiteral("追跡中は対象衛星を変えられません"));
+}
+
+void FrmTonight::closeEvent(QCloseEvent* event) {
+    FormWindow::closeEvent(event);
+    if (event->isAccepted()) emit closed();
+}
+
+}  // namespace velmora

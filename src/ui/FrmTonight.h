@@ -1,0 +1,67 @@
+// What can be seen tonight: the visible passes of the whole catalogue over
+// the landmark, with the search's progress while it runs and a button that
+// ticks the chosen satellite in the control panel's list.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "ui/FormWindow.h"
+#include "ui/TonightListModel.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+
+namespace velmora {
+
+class FrmTonight : public FormWindow {
+    Q_OBJECT
+public:
+    FrmTonight();
+
+    // Hours searched from the start time.
+    static constexpr int kHours = 12;
+
+    // A search of `setCount` sets over the landmark from `fromJd` (UT) has
+    // begun: the list empties and the progress bar and the cancel button show.
+    void showSearching(double landmarkLon, double landmarkLat, double fromJd, int setCount);
+    void showProgress(int setsDone);
+    // The search has ended with `rows`; `refused` sets could not be used.
+    void showFound(std::vector<TonightRow> rows, std::size_t refused);
+    // Cancelled after `setsDone` of `setCount` sets.
+    void showCancelled(std::size_t setsDone, std::size_t setCount);
+
+    // lstSatellite's row of the satellite chosen in the list, if any.
+    std::optional<int> chosenListRow() const;
+    // Ticking is refused while the control panel's list is locked.
+    void allowTicking(bool allowed);
+
+    const TonightListModel& rows() const { return model_; }
+
+    QLabel* lblHeading;
+    QLabel* lblMinElevation;
+    QSpinBox* spnMinElevation;
+    QProgressBar* prgSearch;
+    QPushButton* cmdCancel;
+    QTableView* tblTonight;
+    QLabel* lblStatus;
+    QPushButton* cmdCheck;
+    QPushButton* cmdClose;
+
+signals:
+    // The window has closed (its close button, its frame or the program's end).
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showRunning(bool running);
+
+    TonightListModel model_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,44 @@
+// The rows of the tonight window's list as an item model, so that the
+// fifteen thousand visible passes of a whole catalogue show at once.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <vector>
+
+#include "passes/PassFinder.h"
+
+namespace velmora {
+
+// One visible pass of one satellite.
+struct TonightRow {
+    QString name;    // without the blanks that pad the name line
+    QString number;  // the catalogue number as written in the file
+    int listRow = 0;  // the satellite's row in lstSatellite
+    double visibleFromJd = 0;  // UT
+    double visibleToJd = 0;    // UT
+    PassPoint highest;         // the highest point of the visible part
+};
+
+class TonightListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { kName, kNumber, kVisibleFrom, kVisibleTo, kElevation, kDirection, kColumns };
+
+    explicit TonightListModel(QObject* parent = nullptr);
+
+    // Rows in the order given (the order they become visible).
+    void setRows(std::vector<TonightRow> rows);
+    const TonightRow& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<TonightRow> rows_;
+};
+
+}  // namespace velmora
