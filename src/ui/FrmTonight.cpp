@@ -15,7 +15,7 @@ namespace velmora {
 
 namespace {
 
-const int kColumnWidths[TonightListModel::kColumns] = {170, 56, 112, 76, 64, 86};
+const int kColumnWidths[TonightListModel::kColumns] = {210, 56, 112, 76, 64, 86};
 
 // The visibility rule, as the pass list words it.
 const char* const kRuleNote = "太陽が地平線下6°以下の空で、日に照らされた衛星が最低仰角より上にある通過";
@@ -23,8 +23,8 @@ const char* const kRuleNote = "太陽が地平線下6°以下の空で、日に�
 }  // namespace
 
 FrmTonight::FrmTonight()
-    : FormWindow(QStringLiteral("frmTonight"), QStringLiteral("今夜見える衛星"), 310, 90, 600, 440) {
-    lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 584, 17));
+    : FormWindow(QStringLiteral("frmTonight"), QStringLiteral("今夜見える衛星"), 310, 90, 640, 440) {
+    lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 624, 17));
 
     lblMinElevation = placed(new QLabel(QStringLiteral("最低仰角"), this), QStringLiteral("lblMinElevation"),
                              QRect(8, 35, 64, 17));
@@ -35,11 +35,11 @@ FrmTonight::FrmTonight()
     // A new elevation searches again; typing "25" is one search, not two.
     spnMinElevation->setKeyboardTracking(false);
 
-    prgSearch = placed(new QProgressBar(this), QStringLiteral("prgSearch"), QRect(148, 33, 352, 21));
+    prgSearch = placed(new QProgressBar(this), QStringLiteral("prgSearch"), QRect(148, 33, 392, 21));
     cmdCancel = placed(new QPushButton(QStringLiteral("cancel"), this), QStringLiteral("cmdCancel"),
-                       QRect(512, 31, 80, 25));
+                       QRect(552, 31, 80, 25));
 
-    tblTonight = placed(new QTableView(this), QStringLiteral("tblTonight"), QRect(8, 62, 584, 314));
+    tblTonight = placed(new QTableView(this), QStringLiteral("tblTonight"), QRect(8, 62, 624, 314));
     tblTonight->setModel(&model_);
     tblTonight->setFont(japaneseFont(9, false));
     tblTonight->horizontalHeader()->setFont(formFont());
@@ -51,15 +51,15 @@ FrmTonight::FrmTonight()
     tblTonight->setWordWrap(false);
     for (int c = 0; c < TonightListModel::kColumns; ++c) tblTonight->setColumnWidth(c, kColumnWidths[c]);
 
-    lblStatus = placed(new QLabel(this), QStringLiteral("lblStatus"), QRect(8, 384, 400, 17));
+    lblStatus = placed(new QLabel(this), QStringLiteral("lblStatus"), QRect(8, 384, 440, 17));
     auto* note = placed(new QLabel(QString::fromUtf8(kRuleNote), this), QStringLiteral("lblNote"),
-                        QRect(8, 412, 400, 17));
+                        QRect(8, 412, 624, 17));
     note->setFont(smallFont());
 
     cmdCheck = placed(new QPushButton(QStringLiteral("チェック"), this), QStringLiteral("cmdCheck"),
-                      QRect(420, 380, 80, 25));
+                      QRect(460, 380, 80, 25));
     cmdClose = placed(new QPushButton(QStringLiteral("close"), this), QStringLiteral("cmdClose"),
-                      QRect(512, 380, 80, 25));
+                      QRect(552, 380, 80, 25));
     setDefaultButton(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     showRunning(false);
