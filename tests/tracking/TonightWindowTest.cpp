@@ -78,12 +78,9 @@ protected:
     }
     void chooseRow(int row) { window().tblTonight->selectRow(row); }
     std::vector<int> tickedRows() { return app_->satelliteList().model().tickedRows(); }
+    // The shipped complete file (16,069 sets) in place of the preset.
     void loadWholeCatalogue() {
-        const char* source = std::getenv("VELMORA_SOURCE_DIR");
-        std::ifstream in(std::string(source ? source : ".") + "/data/TLE_comp.txt", std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        folder_.write("TLE.txt", bytes.str());
+        folder_.write("TLE.txt", shippedDataFile("TLE_comp.txt"));
         freshApplication();
     }
 };

@@ -53,7 +53,7 @@ protected:
     static constexpr int kHimawari8Row = 1;
 
     TrackingFixture() {
-        folder_.write("TLE.txt", shippedPresetFile());
+        folder_.write("TLE.txt", shippedDataFile("TLE.txt"));
         freshApplication();
     }
 
@@ -70,9 +70,10 @@ protected:
         probe_.clear();
     }
 
-    static std::string shippedPresetFile() {
+    // The bytes of a file of the source tree's data/.
+    static std::string shippedDataFile(const std::string& name) {
         const char* source = std::getenv("VELMORA_SOURCE_DIR");
-        std::ifstream in(std::string(source ? source : ".") + "/data/TLE.txt", std::ios::binary);
+        std::ifstream in(std::string(source ? source : ".") + "/data/" + name, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
         return bytes.str();
