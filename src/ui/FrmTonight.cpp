@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -105,6 +106,13 @@ void FrmTonight::allowTicking(bool allowed) {
     cmdCheck->setEnabled(allowed);
     cmdCheck->setToolTip(allowed ? QStringLiteral("選んだ衛星を対象衛星の一覧でチェックします")
                                  : QStringLiteral("追跡中は対象衛星を変えられません"));
+}
+
+// Enter in the elevation box sets the typed elevation, which searches
+// again; it does not press close as Enter elsewhere in the window does.
+void FrmTonight::keyPressEvent(QKeyEvent* event) {
+    if (spnMinElevation->hasFocus() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) return;
+    FormWindow::keyPressEvent(event);
 }
 
 void FrmTonight::closeEvent(QCloseEvent* event) {

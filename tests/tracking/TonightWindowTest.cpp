@@ -128,7 +128,14 @@ TEST_F(TonightWindow, TheMinimumElevationSearchesTheSameNightAgain) {
     EXPECT_EQ(columns(rowsOf("AJISAI (EGS)").front(), 2, 5), (Texts{"08/22 00:54:30", "00:58:36", "69.6°"}));
     EXPECT_EQ(columns(rowTexts(0), 2, 4), (Texts{"08/21 18:50:34", "21:24:31"}));
 
-    window().spnMinElevation->setValue(10);
+    // Typed and confirmed with Enter, as a user sets it.
+    QSpinBox& box = *window().spnMinElevation;
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClicks(&box, "10");
+    EXPECT_FALSE(tonight().searching()) << "no search for the 1 of 10";
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_TRUE(window().isVisible()) << "Enter in the box does not close the window";
     ASSERT_TRUE(waitForSearch());
     EXPECT_EQ(rows().rowCount(), 18);
 }
