@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 #include "ui/PlatformServices.h"
 
 namespace velmora {
