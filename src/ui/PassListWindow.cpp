@@ -6,8 +6,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
-#include "orbit/AccurateModel.h"
 #include "passes/PassNotices.h"
+#include "run/RunTexts.h"
 #include "ui/Controls.h"
 #include "ui/Palette.h"
 #include "ui/PassTexts.h"
