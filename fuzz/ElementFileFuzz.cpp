@@ -17,8 +17,8 @@
 #include "catalog/CatalogLoader.h"
 #include "catalog/TleRecord.h"
 #include "catalog/Utf8Columns.h"
-#include "orbit/UpdateCycle.h"
-#include "tracking/TrackingSetup.h"
+#include "run/TrackingSetup.h"
+#include "run/UpdateCycle.h"
 
 namespace {
 

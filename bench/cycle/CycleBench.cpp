@@ -1,5 +1,5 @@
-// One update of the orbit windows (windowUpdate: OrbitDraw with the map and
-// the 3D views, then the range shells, then the view from a satellite) for
+// One update of the orbit windows (a tick with OrbitDraw's drawing: the map,
+// the 3D views, the range shells, then the view from a satellite) for
 // the first five satellites of the preset element file, with the sky chart's
 // redraw and the pictures composed as a repaint would; the full update in the
 // simple model and in the accurate one (SGP4), which starts near the preset
@@ -18,13 +18,13 @@
 #include "WindowlessPictures.h"
 #include "app/BodyTable.h"
 #include "catalog/CatalogLoader.h"
-#include "app/LoadDefaults.h"
 #include "map/MapMarkers.h"
 #include "map/MapPicture.h"
-#include "tracking/TrackingSetup.h"
-#include "tracking/WindowUpdate.h"
-#include "ui/Controls.h"
+#include "run/LoadDefaults.h"
+#include "run/TrackingSetup.h"
 #include "skyview/SkyView.h"
+#include "tracking/OrbitDraw.h"
+#include "ui/Controls.h"
 #include "view3d/Range3D.h"
 #include "view3d/SatelliteViewDrawing.h"
 #include "view3d/Wframe.h"
@@ -86,16 +86,15 @@ struct TrackingRun : testing::WindowlessPictures {
         image.save(pictures.filePath(name), "JPG");
     }
 
-    // One timer update; a real-mode clock moves on a minute each time.
-    OrbitDrawTexts update(RunMode mode, bool rangeTicked, bool sunshineTicked) {
+    // One timer update, ending with the view from slot 1 when
+    // `satelliteViewOpen`; a real-mode clock moves on a minute each time.
+    OrbitDrawTexts update(RunMode mode, bool rangeTicked, bool sunshineTicked, bool satelliteViewOpen = false) {
         clock += std::chrono::minutes(1);
         OrbitDrawInputs in;
-        in.mode = mode;
         in.rangeTicked = rangeTicked;
-        in.timerRunning = true;
-        in.clockNow = clock;
         in.folder = pictures.path();
-        return windowUpdate(state, in, sunshineTicked, all);
+        if (satelliteViewOpen) in.timerUpdateDone = [this] { satelliteView(); };
+        return OrbitDraw(state, {mode, true, sunshineTicked, clock}, in, all);
     }
 
     // The view from slot 1 at the end of the update.
@@ -111,22 +110,20 @@ struct TrackingRun : testing::WindowlessPictures {
 // The whole update with every view: real mode (shading needs it), map with
 // visibility circles and the day-night line, pic3D, the zoom globe and its
 // range shells, the view from a satellite, and the repaint. The sky chart
-// redraws on its own timer once a second, so it is drawn in every tenth
-// update, as often as in a simulation's 100 ms ticks (BM_SkyRedraw measures
-// one redraw). Arguments: chkSunshine ticked; sgp4 1 the accurate model, 0
-// the simple one.
+// redraws on its own timer, so it is drawn once in kTicksPerSkyRedraw
+// updates, as often as in a simulation (BM_SkyRedraw measures one redraw).
+// Arguments: chkSunshine ticked; sgp4 1 the accurate model, 0 the simple one.
 void BM_FullCycle(benchmark::State& bench) {
     TrackingRun run(RunMode::Real, bench.range(1) == 1 ? OrbitModel::Sgp4 : OrbitModel::Classic);
     const bool shading = bench.range(0) == 1;
     int updates = 0;
     for (auto _ : bench) {
-        const OrbitDrawTexts texts = run.update(RunMode::Real, true, shading);
+        const OrbitDrawTexts texts = run.update(RunMode::Real, true, shading, true);
         if (texts.failure) {
             bench.SkipWithError(texts.failure->message.c_str());
             break;
         }
-        run.satelliteView();
-        if (++updates % 10 == 0) benchmark::DoNotOptimize(drawSkyChart(run.state, run.sky));
+        if (++updates % kTicksPerSkyRedraw == 0) benchmark::DoNotOptimize(drawSkyChart(run.state, run.sky));
         run.repaint();
     }
 }

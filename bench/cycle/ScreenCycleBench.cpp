@@ -33,6 +33,7 @@
 
 #include "app/Application.h"
 #include "app/StartUp.h"
+#include "run/Tick.h"
 #include "tracking/TrackingController.h"
 #include "ui/PlatformServices.h"
 
@@ -154,8 +155,8 @@ struct ScreenRun {
     }
 };
 
-// The sky view redraws on its own timer once a second, the update timer runs
-// every 100 ms in a simulation: the sky view is redrawn in every tenth update.
+// The sky view redraws on its own timer, so it is redrawn once in
+// kTicksPerSkyRedraw updates, as often as in a simulation.
 // Argument whole: 0 repaints what the update changed, as the event loop does;
 // 1 then also repaints every shown window whole. Counters: paint events and
 // thousands of painted pixels per update.
@@ -170,7 +171,7 @@ void BM_ScreenCycle(benchmark::State& bench) {
     qApp->installEventFilter(&counter);
     long updates = 0;
     for (auto _ : bench) {
-        run.update(++updates % 10 == 0);
+        run.update(++updates % kTicksPerSkyRedraw == 0);
         if (whole) ScreenRun::repaintWindows();
         if (run.failed()) {
             bench.SkipWithError("a satellite failed");

@@ -12,8 +12,8 @@
 #include "ElementCheck.h"
 #include "OmmCsv.h"
 #include "PresetRefresh.h"
-#include "app/ProgramState.h"
 #include "catalog/CatalogLoader.h"
+#include "run/ProgramState.h"
 
 namespace velmora::download {
 namespace {

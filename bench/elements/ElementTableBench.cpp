@@ -13,10 +13,10 @@
 #include <iostream>
 
 #include "catalog/CatalogLoader.h"
-#include "app/LoadDefaults.h"
 #include "elements/ElementTableCommands.h"
-#include "orbit/UpdateCycle.h"
-#include "tracking/TrackingSetup.h"
+#include "run/LoadDefaults.h"
+#include "run/TrackingSetup.h"
+#include "run/UpdateCycle.h"
 #include "ui/Frm3DZoom.h"
 #include "ui/FrmOrbitE.h"
 #include "ui/FrmTrace.h"

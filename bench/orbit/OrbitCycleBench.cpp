@@ -10,8 +10,8 @@
 #include "catalog/CatalogLoader.h"
 #include "catalog/SatelliteSearch.h"
 #include "orbit/Propagation.h"
-#include "orbit/UpdateCycle.h"
-#include "tracking/TrackingSetup.h"
+#include "run/TrackingSetup.h"
+#include "run/UpdateCycle.h"
 
 namespace velmora {
 namespace {

@@ -14,7 +14,7 @@
 #include "catalog/SatelliteSearch.h"
 #include "orbit/AccurateModel.h"
 #include "passes/SatellitePasses.h"
-#include "tracking/TrackingSetup.h"
+#include "run/TrackingSetup.h"
 
 namespace velmora {
 namespace {

@@ -44,7 +44,7 @@ Application::Application(Services services)
     tracking_ = std::make_unique<TrackingController>(TrackingLinks{
         *state_, services_, *frmParameter_, *frmTrace_, *frm3DZoom_, *frmSatView_, *frmView_, *frmOrbitE_,
         [this] { return satelliteList_->trackedEntries(); },
-        [this] { winpos(*state_, placedWindows(), frmTrace_->chkMonSize->isChecked()); },
+        [this] { winpos(windowHome_, placedWindows(), frmTrace_->chkMonSize->isChecked()); },
         [this] { endProgram(); }});
     passListController_ =
         std::make_unique<PassListController>(*state_, services_, *frmView_, *passList_, *tracking_);

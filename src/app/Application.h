@@ -6,8 +6,8 @@
 #include <array>
 #include <memory>
 
-#include "app/ProgramState.h"
 #include "app/WindowLayout.h"
+#include "run/ProgramState.h"
 #include "ui/PlatformServices.h"
 
 namespace velmora {
@@ -38,6 +38,8 @@ public:
     Application& operator=(const Application&) = delete;
 
     ProgramState& state() { return *state_; }
+    // WindowHome: where the windows stood at start-up (winpos's home layout).
+    WindowHomes& windowHome() { return windowHome_; }
     Services& services() { return services_; }
 
     FrmParameter& frmParameter() { return *frmParameter_; }
@@ -55,7 +57,7 @@ public:
     PassListWindow& passList() { return *passList_; }
     PassListController& passListController() { return *passListController_; }
 
-    // The five windows winpos arranges, in the order of WindowHome.
+    // The five windows winpos arranges, in the order of WindowHomes.
     PlacedWidgets placedWindows() const;
 
     // The quit command: deletes the manifest (ignoring any failure), then
@@ -72,6 +74,7 @@ private:
 
     Services services_;
     std::unique_ptr<ProgramState> state_;
+    WindowHomes windowHome_{};
     std::unique_ptr<FrmParameter> frmParameter_;
     std::unique_ptr<FrmTrace> frmTrace_;
     std::unique_ptr<Frm3DZoom> frm3DZoom_;

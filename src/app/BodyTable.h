@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "app/ProgramState.h"
 #include "platform/Result.h"
+#include "run/ProgramState.h"
 
 namespace velmora {
 

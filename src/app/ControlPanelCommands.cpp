@@ -68,7 +68,7 @@ void ControlPanelCommands::tiltChanged(int value) {
 void ControlPanelCommands::layoutChanged() {
     HandlerGate::Scope scope(app_.services().handlers);
     if (!scope.entered()) return;
-    winpos(app_.state(), app_.placedWindows(), app_.frmTrace().chkMonSize->isChecked());
+    winpos(app_.windowHome(), app_.placedWindows(), app_.frmTrace().chkMonSize->isChecked());
 }
 
 }  // namespace velmora

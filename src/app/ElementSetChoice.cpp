@@ -9,7 +9,7 @@
 #include "app/Application.h"
 #include "app/SatelliteListPanel.h"
 #include "catalog/CatalogLoader.h"
-#include "app/LoadDefaults.h"
+#include "run/LoadDefaults.h"
 #include "ui/Frm3DZoom.h"
 #include "ui/FrmParameter.h"
 #include "ui/FrmTLE.h"

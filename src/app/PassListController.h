@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 #include "ui/PlatformServices.h"
 
 namespace velmora {

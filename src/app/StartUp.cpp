@@ -1,12 +1,11 @@
 #include "app/StartUp.h"
 
 #include <QCheckBox>
-#include <QTimer>
 
 #include "app/Application.h"
 #include "app/BodyTable.h"
+#include "app/UpdateCheck.h"
 #include "app/WindowLayout.h"
-#include "ui/FrmLogo.h"
 #include "ui/FrmTrace.h"
 
 namespace velmora {
@@ -23,13 +22,10 @@ void runStartUp(Application& app) {
     const BodyTableRead mesh = readBodyTable(state, "planets2.csv");
     if (!mesh.ok()) services.messages.error(QString::fromStdString(meshFailureMessage(mesh.failure())));
 
-    recordHomePositions(state, app.placedWindows());
-    winpos(state, app.placedWindows(), app.frmTrace().chkMonSize->isChecked());
+    recordHomePositions(app.windowHome(), app.placedWindows());
+    winpos(app.windowHome(), app.placedWindows(), app.frmTrace().chkMonSize->isChecked());
 
-    state.LogoCountdown = 0;
-    FrmLogo& logo = app.frmLogo();
-    logo.tmrLogo->start();
-    logo.show();
+    app.updateCheck().startLogoCountdown();
 }
 
 }  // namespace velmora

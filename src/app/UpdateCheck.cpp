@@ -31,15 +31,21 @@ UpdateCheck::UpdateCheck(Application& app) : app_(app) {
     connect(prompt.cmdNo, &QPushButton::clicked, this, &UpdateCheck::downloadNo);
 }
 
+void UpdateCheck::startLogoCountdown() {
+    LogoCountdown = 0;
+    FrmLogo& logo = app_.frmLogo();
+    logo.tmrLogo->start();
+    logo.show();
+}
+
 void UpdateCheck::logoTick() {
     HandlerGate::Scope scope(app_.services().handlers);
     if (!scope.entered()) return;
-    ProgramState& state = app_.state();
     FrmLogo& logo = app_.frmLogo();
-    ++state.LogoCountdown;
-    if (state.LogoCountdown < kCountdownTicks) {
+    ++LogoCountdown;
+    if (LogoCountdown < kCountdownTicks) {
         logo.shaCDWN->setLeft(logo.shaCDWN->left() + kCountdownStep);
-        if (state.LogoCountdown == kCountdownTicks - 1) {
+        if (LogoCountdown == kCountdownTicks - 1) {
             // The last second: the outline becomes a solid light red square.
             logo.shaCDWN->setFillColor(Palette::color(kLightRed));
             logo.shaCDWN->setFilled(true);

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <cstdint>
+
 namespace velmora {
 
 class Application;
@@ -12,6 +14,9 @@ class UpdateCheck : public QObject {
     Q_OBJECT
 public:
     explicit UpdateCheck(Application& app);
+
+    // Shows the logo window and starts its countdown from the left.
+    void startLogoCountdown();
 
     // One tick of tmrLogo: the square steps right for nine seconds, turns
     // solid light red on the ninth, and the tenth runs the check.
@@ -27,6 +32,7 @@ private:
     void showElementChoice();
 
     Application& app_;
+    int16_t LogoCountdown = 0;  // seconds of the countdown shown so far
 };
 
 }  // namespace velmora

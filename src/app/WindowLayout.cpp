@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include "app/WindowPlacement.h"
 #include "platform/Numbers.h"
 
 namespace velmora {
@@ -23,17 +22,17 @@ WindowFrame frameOf(const QWidget& window) {
 
 }  // namespace
 
-void recordHomePositions(ProgramState& state, const PlacedWidgets& windows) {
+void recordHomePositions(WindowHomes& home, const PlacedWidgets& windows) {
     for (std::size_t k = 0; k < windows.size(); ++k) {
-        state.WindowHome[1][k] = roundToInt16(windows[k]->pos().x() * double{kTwipsPerPixel});
-        state.WindowHome[2][k] = roundToInt16(windows[k]->pos().y() * double{kTwipsPerPixel});
+        home[1][k] = roundToInt16(windows[k]->pos().x() * double{kTwipsPerPixel});
+        home[2][k] = roundToInt16(windows[k]->pos().y() * double{kTwipsPerPixel});
     }
 }
 
-void winpos(const ProgramState& state, const PlacedWidgets& windows, bool tiled) {
+void winpos(const WindowHomes& home, const PlacedWidgets& windows, bool tiled) {
     WindowFrames current{};
     for (std::size_t k = 0; k < windows.size(); ++k) current[k] = frameOf(*windows[k]);
-    const WindowFrames placed = winpos(state.WindowHome, current, tiled);
+    const WindowFrames placed = winpos(home, current, tiled);
     for (PlacedWindow k : kPlacementOrder) {
         if (!placed[k].normal) continue;
         windows[k]->move(toPixels(placed[k].left), toPixels(placed[k].top));

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/ProgramState.h"
+#include "app/WindowPlacement.h"
 
 class QWidget;
 
@@ -13,11 +13,11 @@ namespace velmora {
 // frmParameter, frmTrace, frm3DZoom, frmView, frmSatView in this order.
 using PlacedWidgets = std::array<QWidget*, 5>;
 
-// WindowHome = the windows' current left and top edges, in twips.
-void recordHomePositions(ProgramState& state, const PlacedWidgets& windows);
+// `home` = the windows' current left and top edges, in twips.
+void recordHomePositions(WindowHomes& home, const PlacedWidgets& windows);
 
 // The tiled layout when `tiled` (the tick of chkMonSize), else every window
 // back at its home position.
-void winpos(const ProgramState& state, const PlacedWidgets& windows, bool tiled);
+void winpos(const WindowHomes& home, const PlacedWidgets& windows, bool tiled);
 
 }  // namespace velmora

@@ -8,13 +8,11 @@
 #include <array>
 #include <cstdint>
 
-#include "app/ProgramState.h"
-
 namespace velmora {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-// The windows winpos places, numbered as in WindowHome.
+// The windows winpos places, numbered as in WindowHomes.
 enum PlacedWindow : std::size_t { kParameter = 0, kTrace = 1, k3DZoom = 2, kView = 3, kSatView = 4 };
 
 struct WindowFrame {
@@ -26,7 +24,9 @@ struct WindowFrame {
 };
 
 using WindowFrames = std::array<WindowFrame, 5>;
-using WindowHomes = decltype(ProgramState::WindowHome);
+// Left (row 1) and top (row 2) edge of window k (PlacedWindow) at start-up, in
+// twips; row 0 stays empty.
+using WindowHomes = std::array<std::array<int16_t, 5>, 3>;
 
 // The order in which winpos moves the windows (the control panel last).
 inline constexpr std::array<PlacedWindow, 5> kPlacementOrder = {kSatView, kView, k3DZoom, kTrace, kParameter};

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 #include "ui/OrbitElementRows.h"
 
 namespace velmora {

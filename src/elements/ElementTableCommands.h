@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 #include "ui/PlatformServices.h"
 
 namespace velmora {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "elements/ElementTable.h"
+#include "run/ProgramState.h"
 
 namespace velmora {
 

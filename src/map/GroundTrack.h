@@ -1,7 +1,7 @@
 // Which steps of a ground track become a line on the map.
 #pragma once
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 
 namespace velmora {
 

@@ -11,8 +11,8 @@
 // `rangeTicked` is the state of chkRange at the time of the call.
 #pragma once
 
-#include "app/ProgramState.h"
 #include "map/MapMarkers.h"
+#include "run/ProgramState.h"
 #include "ui/Surface.h"
 
 namespace velmora {

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "map/MapProjection.h"
 #include "map/MapReadout.h"
+#include "run/ProgramState.h"
 #include "ui/Surface.h"
 
 namespace velmora {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 #include "ui/Surface.h"
 
 namespace velmora {

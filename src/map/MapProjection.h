@@ -6,7 +6,7 @@
 // that offset.
 #pragma once
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "app/ProgramState.h"
 #include "orbit/Vec3.h"
+#include "run/ProgramState.h"
 
 namespace velmora {
 

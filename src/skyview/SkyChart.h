@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 #include "view3d/ViewProjection.h"
 
 namespace velmora {

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "map/MapProjection.h"
+#include "run/ProgramState.h"
 
 namespace velmora {
 

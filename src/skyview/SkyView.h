@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 #include "skyview/SkyChart.h"
 #include "ui/Surface.h"
 

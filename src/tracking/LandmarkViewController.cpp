@@ -7,6 +7,7 @@
 
 #include "elements/ElementTable.h"
 #include "platform/Numbers.h"
+#include "run/Tick.h"
 #include "skyview/SkyReadout.h"
 #include "skyview/SkyView.h"
 #include "ui/Frm3DZoom.h"
@@ -18,7 +19,6 @@ namespace velmora {
 namespace {
 
 constexpr int kFirstRedrawMs = 2000;
-constexpr int kRedrawMs = 1000;
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -78,7 +78,7 @@ void LandmarkViewController::checkClicked() {
 void LandmarkViewController::redraw() {
     HandlerGate::Scope scope(services_.handlers);
     if (!scope.entered()) return;
-    window_.tmrView->setInterval(kRedrawMs);
+    window_.tmrView->setInterval(kSkyRedrawMs);
     showCloseTip();
     SkyPicture sky{window_.picView->surface(), *window_.shaView, window_.shaPlanets};
     const auto shown = drawSkyChart(state_, sky);

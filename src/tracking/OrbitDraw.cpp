@@ -1,20 +1,26 @@
 #include "tracking/OrbitDraw.h"
 
+#include "elements/ElementTable.h"
 #include "map/MapDrawing.h"
 #include "map/MapPicture.h"
 #include "orbit/SunEarth.h"
-#include "elements/ElementTable.h"
+#include "view3d/Range3D.h"
 #include "view3d/Wframe.h"
 
 namespace velmora {
 
 namespace {
 
-class OrbitDrawing : public CycleHooks {
+class OrbitDrawing : public TickViews {
 public:
-    OrbitDrawing(ProgramState& state, const OrbitDrawInputs& in, const OrbitPictures& pictures,
+    OrbitDrawing(ProgramState& state, bool timerUpdate, const OrbitDrawInputs& in, const OrbitPictures& pictures,
                  OrbitDrawTexts& out)
-        : state_(state), in_(in), pictures_(pictures), out_(out) {}
+        : state_(state), timerUpdate_(timerUpdate), in_(in), pictures_(pictures), out_(out) {}
+
+    void beforeCycle(bool tiltChanged) override {
+        if (tiltChanged) pictures_.views3D.pic3D.clear();
+        pictures_.views3D.pic3DZoom.clear();
+    }
 
     void afterTimeStep() override { out_.dateTime = currentTimeText(state_); }
 
@@ -24,7 +30,7 @@ public:
 
     void afterSlot(int k) override {
         if (k == 0) {
-            wframe(state_, in_.timerRunning, pictures_.views3D.pic3D, pictures_.views3D.pic3DZoom);
+            wframe(state_, timerUpdate_, pictures_.views3D.pic3D, pictures_.views3D.pic3DZoom);
             return;
         }
         drawSlotOnMap(state_, k, in_.rangeTicked, pictures_.picMap, pictures_.shaMap);
@@ -46,8 +52,15 @@ public:
         drawDayNightBoundary(state_, in_.rangeTicked, pictures_.picMap);
     }
 
+    void afterCycle() override { Range3D(state_, pictures_.views3D.pic3DZoom); }
+
+    void afterTimerUpdate() override {
+        if (in_.timerUpdateDone) in_.timerUpdateDone();
+    }
+
 private:
     ProgramState& state_;
+    const bool timerUpdate_;
     const OrbitDrawInputs& in_;
     const OrbitPictures& pictures_;
     OrbitDrawTexts& out_;
@@ -55,11 +68,11 @@ private:
 
 }  // namespace
 
-OrbitDrawTexts OrbitDraw(ProgramState& state, const OrbitDrawInputs& in,
+OrbitDrawTexts OrbitDraw(ProgramState& state, const TickRequest& request, const OrbitDrawInputs& in,
                          const OrbitPictures& pictures) {
     OrbitDrawTexts out;
-    OrbitDrawing drawing(state, in, pictures, out);
-    out.failure = computeCycle(state, in.mode, in.clockNow, drawing);
+    OrbitDrawing drawing(state, request.timerUpdate, in, pictures, out);
+    out.failure = tick(state, request, drawing);
     return out;
 }
 

@@ -1,38 +1,32 @@
-// One update cycle of the orbit window: the computing cycle (UpdateCycle.h)
-// with the drawing of the world map and the 3D views hung on its hooks. The
-// caller reads the controls into plain inputs and writes the texts it gets
-// back into the labels, so the cycle itself needs no window.
+// The windows' drawing on a tick (run/Tick.h): the world map and the 3D
+// views hung on the tick's steps. The caller reads the controls into plain
+// inputs and writes the texts it gets back into the labels, so the drawing
+// itself needs no window.
 #pragma once
 
 #include <QString>
 
 #include <array>
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "map/MapMarkers.h"
 #include "orbit/Propagation.h"
-#include "orbit/UpdateCycle.h"
+#include "run/Tick.h"
 #include "ui/Surface.h"
 #include "view3d/OrbitPlot.h"
 
 namespace velmora {
 
 struct OrbitDrawInputs {
-    RunMode mode = RunMode::Real;
     bool rangeTicked = true;  // chkRange
-    // tmrTrace is enabled: false in the start command's first update, which
-    // draws the globe on pic3D; later updates draw it there only after a
-    // tilt change.
-    bool timerRunning = false;
-    std::chrono::system_clock::time_point clockNow;  // read in real mode only
     QString folder;  // where the map pictures are
     // Called with each satellite's slot once it is computed and drawn: the
     // windows that show per-slot values take them from here.
     std::function<void(int slot)> slotDone;
+    // Called at the end of a timer update: the view from a satellite.
+    std::function<void()> timerUpdateDone;
 };
 
 // Everything a cycle draws on: the map with its markers and the 3D views.
@@ -52,7 +46,10 @@ struct OrbitDrawTexts {
     std::optional<SlotFailure> failure;
 };
 
-// computeCycle with these drawings at its hooks:
+// tick(state, request) with these drawings at its steps:
+//   before a timer update's cycle: clear pic3D after a tilt change, and
+//     pic3DZoom (the start command's first update draws on the pictures the
+//     start command has just cleared);
 //   after the time step: the date text;
 //   after the Earth and the Sun: clear picMap while chkRange is ticked;
 //   after slot 0: the globe (wframe), once, before any satellite is plotted,
@@ -63,10 +60,12 @@ struct OrbitDrawTexts {
 //   after the reference positions: the fixed map markers, the 3D reference
 //     markers and the information texts;
 //   after the daylight test: the map picture and the sunrise/sunset texts,
-//     then the day-night boundary.
-// FirstDrawDone turns 1 after all of them, so every drawing of the first
-// cycle sees 0. Range3D is not part of it: the caller draws the shells after.
-OrbitDrawTexts OrbitDraw(ProgramState& state, const OrbitDrawInputs& in,
+//     then the day-night boundary;
+//   after the cycle: the range shells (Range3D);
+//   at the end of a timer update: timerUpdateDone.
+// FirstDrawDone turns 1 at the end of the cycle, so every drawing of the
+// first cycle sees 0.
+OrbitDrawTexts OrbitDraw(ProgramState& state, const TickRequest& request, const OrbitDrawInputs& in,
                          const OrbitPictures& pictures);
 
 }  // namespace velmora

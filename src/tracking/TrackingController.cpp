@@ -16,8 +16,7 @@
 #include "elements/ElementTable.h"
 #include "elements/ElementTableCommands.h"
 #include "map/MapMarkers.h"
-#include "tracking/TrackingSetup.h"
-#include "tracking/WindowUpdate.h"
+#include "run/TrackingSetup.h"
 #include "ui/Controls.h"
 #include "ui/Frm3DZoom.h"
 #include "ui/FrmOrbitE.h"
@@ -30,7 +29,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kSimulationTickMs = 100;
 constexpr int kIntervalMs[3] = {5000, 10000, 30000};
 constexpr int kSimStepMin = 1;
 constexpr int kSimStepMax = 30;  // simulated minutes per tick
@@ -153,26 +151,30 @@ void TrackingController::tick() {
     if (!scope.entered()) return;
     if (runMode() == RunMode::Real) soundBeep();
     if (!drawCycle(true)) return;
-    if (links_.frmParameter.chkSView->isChecked()) satelliteView_->update();
     passNotices_->updated(simulationRun());
 }
 
 bool TrackingController::drawCycle(bool timerUpdate) {
     FrmTrace& trace = links_.frmTrace;
     Frm3DZoom& zoom = links_.frm3DZoom;
+    FrmParameter& panel = links_.frmParameter;
+    TickRequest request;
+    request.mode = runMode();
+    request.timerUpdate = timerUpdate;
+    request.sunshineTicked = panel.chkSunshine->isChecked();
+    request.clockNow = readClock();
     OrbitDrawInputs in;
-    in.mode = runMode();
-    in.rangeTicked = links_.frmParameter.chkRange->isChecked();
-    in.timerRunning = timerUpdate;
-    in.clockNow = readClock();
+    in.rangeTicked = panel.chkRange->isChecked();
     in.folder = QDir::currentPath();
     in.slotDone = [this](int slot) { elementTable_->OrbitEedit(slot); };
+    in.timerUpdateDone = [this, &panel] {
+        if (panel.chkSView->isChecked()) satelliteView_->update();
+    };
     const OrbitPictures pictures{
         trace.picMap->surface(), trace.shaMap,
         {trace.pic3D->surface(), trace.sha3D, trace.linR, zoom.pic3DZoom->surface(), zoom.sha3Z,
          zoom.linR}};
-    const OrbitDrawTexts texts =
-        windowUpdate(links_.state, in, links_.frmParameter.chkSunshine->isChecked(), pictures);
+    const OrbitDrawTexts texts = OrbitDraw(links_.state, request, in, pictures);
     showTexts(texts);
     if (texts.failure) {
         endAfterFailure(*texts.failure);

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/ProgramState.h"
-#include "orbit/UpdateCycle.h"
+#include "run/ProgramState.h"
+#include "run/Tick.h"
 #include "tracking/LandmarkViewController.h"
 #include "tracking/OrbitDraw.h"
 #include "tracking/PassNoticeController.h"

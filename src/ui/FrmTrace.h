@@ -1,7 +1,7 @@
 // The orbit window: world map, 3D view, current time and information panel.
 #pragma once
 
-#include "app/ProgramState.h"
+#include "orbit/TrackedBody.h"
 #include "ui/Controls.h"
 #include "ui/FormWindow.h"
 #include "ui/PictureBox.h"

@@ -2,7 +2,7 @@
 // (GlobeMesh.h) have brought it into the picture's view frame.
 #pragma once
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 #include "ui/Surface.h"
 #include "view3d/GlobeMesh.h"
 #include "view3d/ViewProjection.h"

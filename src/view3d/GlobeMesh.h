@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "orbit/Vec3.h"
+#include "run/ProgramState.h"
 
 namespace velmora {
 

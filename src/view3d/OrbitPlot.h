@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "app/ProgramState.h"
 #include "orbit/ReferenceMarkers.h"
+#include "run/ProgramState.h"
 #include "ui/Surface.h"
 #include "view3d/PlotGeometry.h"
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "orbit/ReferenceMarkers.h"
+#include "run/ProgramState.h"
 #include "view3d/ViewProjection.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 // The range shells of the zoom view.
 #pragma once
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 #include "ui/Surface.h"
 
 namespace velmora {

@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "orbit/Vec3.h"
+#include "run/ProgramState.h"
 #include "view3d/PlotGeometry.h"
 #include "view3d/ViewProjection.h"
 

@@ -1,7 +1,7 @@
 // Drawing the view from a satellite on picSatView.
 #pragma once
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 #include "ui/Surface.h"
 #include "view3d/OrbitPlot.h"
 #include "view3d/SatelliteView.h"

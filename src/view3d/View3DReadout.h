@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 #include "view3d/OrbitPlot.h"
 
 namespace velmora {

@@ -7,8 +7,8 @@
 // of EarthRadius / 100, so its scale is S EarthRadius / 100.
 #pragma once
 
-#include "app/ProgramState.h"
 #include "orbit/Vec3.h"
+#include "run/ProgramState.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 // nothing repaints the globe over the satellites' surface dots.
 #pragma once
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 #include "ui/Surface.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 // The globe as the viewpoint of the view from a satellite sees it.
 #pragma once
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 #include "ui/Surface.h"
 
 namespace velmora {

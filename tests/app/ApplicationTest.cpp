@@ -55,11 +55,11 @@ TEST_F(ApplicationTest, StartUpLaunchesTheManifestToolAndStartsTheLogo) {
     EXPECT_EQ(app_->state().BodyCountB, 1);
     EXPECT_TRUE(messages_.messages().empty());
     // Home positions are the layout places in twips.
-    EXPECT_EQ(app_->state().WindowHome[1][0], 855);
-    EXPECT_EQ(app_->state().WindowHome[2][1], 630);
-    EXPECT_EQ(app_->state().WindowHome[1][2], 11115);
-    EXPECT_EQ(app_->state().WindowHome[2][3], 4005);
-    EXPECT_EQ(app_->state().WindowHome[1][4], 3075);
+    EXPECT_EQ(app_->windowHome()[1][0], 855);
+    EXPECT_EQ(app_->windowHome()[2][1], 630);
+    EXPECT_EQ(app_->windowHome()[1][2], 11115);
+    EXPECT_EQ(app_->windowHome()[2][3], 4005);
+    EXPECT_EQ(app_->windowHome()[1][4], 3075);
     FrmLogo& logo = app_->frmLogo();
     EXPECT_TRUE(logo.isVisible());
     EXPECT_TRUE(logo.tmrLogo->isActive());

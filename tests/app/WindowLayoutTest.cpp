@@ -28,31 +28,31 @@ protected:
             windows_[k] = owned_.back().get();
             windows_[k]->setGeometry(kLayout[k].left, kLayout[k].top, kLayout[k].width, kLayout[k].height);
         }
-        recordHomePositions(state_, windows_);
+        recordHomePositions(home_, windows_);
     }
     std::vector<std::unique_ptr<QWidget>> owned_;
     PlacedWidgets windows_{};
-    ProgramState state_;
+    WindowHomes home_{};
 };
 
 TEST_F(WindowLayoutTest, HomePositionsAreTwips) {
-    EXPECT_EQ(state_.WindowHome[1][0], 855);
-    EXPECT_EQ(state_.WindowHome[2][0], 1020);
-    EXPECT_EQ(state_.WindowHome[1][2], 11115);
-    EXPECT_EQ(state_.WindowHome[2][2], 6090);
+    EXPECT_EQ(home_[1][0], 855);
+    EXPECT_EQ(home_[2][0], 1020);
+    EXPECT_EQ(home_[1][2], 11115);
+    EXPECT_EQ(home_[2][2], 6090);
 }
 
 // Pixels of the worked layout example: 57,68; 302,42; 649,687; 931,42; 931,351.
 TEST_F(WindowLayoutTest, TiledLayoutMovesTheWindowsInPixels) {
-    winpos(state_, windows_, true);
+    winpos(home_, windows_, true);
     const QPoint expected[5] = {{57, 68}, {302, 42}, {649, 687}, {931, 42}, {931, 351}};
     for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(windows_[k]->pos(), expected[k]) << "window " << k;
 }
 
 TEST_F(WindowLayoutTest, HomeLayoutRestoresAndSkipsMinimisedWindows) {
-    winpos(state_, windows_, true);
+    winpos(home_, windows_, true);
     windows_[kView]->setWindowState(Qt::WindowMinimized);
-    winpos(state_, windows_, false);
+    winpos(home_, windows_, false);
     EXPECT_EQ(windows_[kTrace]->pos(), QPoint(378, 42));
     EXPECT_EQ(windows_[k3DZoom]->pos(), QPoint(741, 406));
     EXPECT_EQ(windows_[kSatView]->pos(), QPoint(205, 84));

@@ -8,10 +8,10 @@
 
 #include <cmath>
 
-#include "app/LoadDefaults.h"
-#include "app/ProgramState.h"
 #include "map/MapMarkers.h"
 #include "map/MapProjection.h"
+#include "run/LoadDefaults.h"
+#include "run/ProgramState.h"
 #include "ui/Controls.h"
 #include "ui/Surface.h"
 

@@ -15,8 +15,8 @@
 #include "orbit/Propagation.h"
 #include "orbit/ReferenceMarkers.h"
 #include "orbit/SunEarth.h"
-#include "orbit/UpdateCycle.h"
-#include "tracking/TrackingSetup.h"
+#include "run/TrackingSetup.h"
+#include "run/UpdateCycle.h"
 
 namespace velmora {
 namespace {

@@ -17,7 +17,7 @@
 #include "orbit/Sidereal.h"
 #include "orbit/SunEarth.h"
 #include "orbit/Turns.h"
-#include "orbit/UpdateCycle.h"
+#include "run/UpdateCycle.h"
 #include "timecal/JulianDate.h"
 
 namespace velmora {

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/ProgramState.h"
 #include "orbit/Constants.h"
-#include "tracking/TrackingSetup.h"
+#include "run/ProgramState.h"
+#include "run/TrackingSetup.h"
 
 namespace velmora::testing {
 

@@ -8,10 +8,10 @@
 #include <QColor>
 #include <QImage>
 
-#include "app/LoadDefaults.h"
 #include "orbit/Constants.h"
 #include "orbit/ReferenceMarkers.h"
 #include "orbit/Turns.h"
+#include "run/LoadDefaults.h"
 #include "skyview/SkyChart.h"
 #include "skyview/SkyView.h"
 #include "ui/Palette.h"

@@ -19,10 +19,10 @@
 #include "PresetRefresh.h"
 #include "Sources.h"
 #include "WriteProblem.h"
-#include "app/ProgramState.h"
 #include "catalog/CatalogLoader.h"
 #include "platform/AtomicReplace.h"
 #include "platform/TextFile.h"
+#include "run/ProgramState.h"
 
 namespace velmora::download {
 namespace {

@@ -8,10 +8,10 @@
 #include "WindowlessPictures.h"
 #include "app/BodyTable.h"
 #include "catalog/CatalogLoader.h"
-#include "app/LoadDefaults.h"
-#include "orbit/UpdateCycle.h"
-#include "tracking/TrackingSetup.h"
-#include "tracking/WindowUpdate.h"
+#include "run/LoadDefaults.h"
+#include "run/TrackingSetup.h"
+#include "run/UpdateCycle.h"
+#include "tracking/OrbitDraw.h"
 
 namespace velmora {
 namespace {
@@ -76,13 +76,11 @@ TEST(OneCycle, WindowsAndCalculatorComputeTheSameTicks) {
                 // Real mode: a clock read every 10 minutes.
                 const system_clock::time_point now = start + minutes(10 * tick);
                 ASSERT_FALSE(computeCycle(*computed, mode, now));
+                const TickRequest request{mode, tick > 0, true, now};
                 OrbitDrawInputs in;
-                in.mode = mode;
                 in.rangeTicked = tick % 2 == 0;
-                in.timerRunning = tick > 0;
-                in.clockNow = now;
                 if (tick == 150) drawn->TiltChanged = 1;
-                ASSERT_FALSE(windowUpdate(*drawn, in, true, pictures.all).failure);
+                ASSERT_FALSE(OrbitDraw(*drawn, request, in, pictures.all).failure);
                 expectSameComputedState(*computed, *drawn, tick);
             }
         }

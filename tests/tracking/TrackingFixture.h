@@ -62,7 +62,7 @@ protected:
     void freshApplication() {
         handlers_ = HandlerGate();
         app_ = std::make_unique<Application>(Services{probe_, launcher_, handlers_});
-        recordHomePositions(app_->state(), app_->placedWindows());
+        recordHomePositions(app_->windowHome(), app_->placedWindows());
         app_->frmTLE().optTLE[0]->setChecked(true);
         QTest::mouseClick(app_->frmTLE().cmdOK, Qt::LeftButton);
         tracking().readClock = [this] { return clock_; };

@@ -12,10 +12,10 @@
 #include "TrackingFixture.h"
 #include "WindowlessPictures.h"
 #include "app/BodyTable.h"
-#include "app/LoadDefaults.h"
+#include "run/LoadDefaults.h"
+#include "run/TrackingSetup.h"
 #include "timecal/JulianDate.h"
-#include "tracking/TrackingSetup.h"
-#include "tracking/WindowUpdate.h"
+#include "tracking/OrbitDraw.h"
 #include "ui/Palette.h"
 #include "view3d/PlotGeometry.h"
 #include "view3d/View3DReadout.h"
@@ -55,23 +55,25 @@ struct FiveOverTheNorth : ::testing::Test {
         state.CatalogCount = 5;
         startTrackingState(state, {1, 2, 3, 4, 5}, {false, true, 0}, start);
         state.TiltAngle = 90;
-        in.mode = RunMode::Real;
-        in.clockNow = start + minutes(1);
+        request.mode = RunMode::Real;
+        request.clockNow = start + minutes(1);
         in.rangeTicked = true;
     }
     ProgramState state;
     Pictures pictures;
+    TickRequest request;
     OrbitDrawInputs in;
 };
 
 // The globe is drawn once per update, before any satellite: a later globe
 // would paint its faces over the dots of the earlier satellites.
 TEST_F(FiveOverTheNorth, EverySatellitesDotShowsOnTheShadedZoomGlobe) {
-    in.timerRunning = false;
-    ASSERT_FALSE(windowUpdate(state, in, true, pictures.all).failure);
-    in.timerRunning = true;
-    in.clockNow += minutes(1);
-    ASSERT_FALSE(windowUpdate(state, in, true, pictures.all).failure);
+    request.sunshineTicked = true;
+    request.timerUpdate = false;
+    ASSERT_FALSE(OrbitDraw(state, request, in, pictures.all).failure);
+    request.timerUpdate = true;
+    request.clockNow += minutes(1);
+    ASSERT_FALSE(OrbitDraw(state, request, in, pictures.all).failure);
     ASSERT_EQ(state.SunShading, 1);
     for (Marker* m : pictures.sha3Z) m->setVisible(false);
     for (LineControl* l : pictures.linRZoom) l->setVisible(false);
@@ -92,9 +94,9 @@ TEST_F(FiveOverTheNorth, EverySatellitesDotShowsOnTheShadedZoomGlobe) {
 TEST_F(FiveOverTheNorth, RangeShellsWhateverTheRangeBoxSays) {
     for (bool ticked : {true, false}) {
         in.rangeTicked = ticked;
-        in.timerRunning = true;
-        in.clockNow += minutes(1);
-        ASSERT_FALSE(windowUpdate(state, in, false, pictures.all).failure);
+        request.timerUpdate = true;
+        request.clockNow += minutes(1);
+        ASSERT_FALSE(OrbitDraw(state, request, in, pictures.all).failure);
         for (int k = 1; k <= 5; ++k) {
             const std::vector<PicturePoint> dots = rangeShellDots(state, k);
             ASSERT_FALSE(dots.empty());

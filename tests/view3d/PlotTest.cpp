@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "View3DFixture.h"
-#include "orbit/UpdateCycle.h"
+#include "run/TrackingSetup.h"
+#include "run/UpdateCycle.h"
 #include "timecal/JulianDate.h"
-#include "tracking/TrackingSetup.h"
 #include "ui/Controls.h"
 #include "view3d/OrbitPlot.h"
 #include "view3d/PlotGeometry.h"

@@ -13,10 +13,10 @@
 
 #include "View3DFixture.h"
 #include "app/BodyTable.h"
-#include "app/LoadDefaults.h"
 #include "orbit/Constants.h"
 #include "orbit/Kepler.h"
 #include "orbit/Turns.h"
+#include "run/LoadDefaults.h"
 #include "ui/Controls.h"
 #include "view3d/SatelliteView.h"
 #include "view3d/SatelliteViewDrawing.h"

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "app/ProgramState.h"
-#include "app/LoadDefaults.h"
+#include "run/LoadDefaults.h"
+#include "run/ProgramState.h"
 #include "ui/Palette.h"
 #include "ui/Surface.h"
 

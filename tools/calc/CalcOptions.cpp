@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "platform/Numbers.h"
-#include "tracking/TrackingSetup.h"
+#include "run/TrackingSetup.h"
 
 namespace velmora::calc {
 

@@ -169,17 +169,20 @@ void ViewRecorder::afterReferencePositions(const ReferencePoints& points) {
     references = referencePlots(state_, points);
 }
 
+void ViewRecorder::afterTimerUpdate() {
+    if (viewpoint_) satView = layOutSatelliteView(state_, *viewpoint_);
+}
+
 std::string updateJson(const ProgramState& state) {
     ObjectWriter o;
     updateFields(o, state);
     return o.close();
 }
 
-std::string updateJson(const ProgramState& state, const ViewRecorder& views,
-                       const std::optional<SatelliteViewLayout>& satView) {
+std::string updateJson(const ProgramState& state, const ViewRecorder& views) {
     ObjectWriter o;
     updateFields(o, state);
-    o.field("views", viewsJson(state, views, satView));
+    o.field("views", viewsJson(state, views, views.satView));
     return o.close();
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
-#include "orbit/UpdateCycle.h"
+#include "run/ProgramState.h"
+#include "run/Tick.h"
 #include "view3d/PlotGeometry.h"
 #include "view3d/SatelliteView.h"
 
@@ -19,28 +19,35 @@ namespace velmora::calc {
 // horizon). Numbers in full precision (shortest text that reads back exactly).
 std::string updateJson(const ProgramState& state);
 
-// What the 3D views show after one cycle, taken at the hooks where the
-// windows draw it, with the windows' own geometry. One recorder per cycle.
-class ViewRecorder : public CycleHooks {
+// What the views show after one tick, taken at the steps where the windows
+// draw it, with the windows' own geometry: the 3D views, and the view from
+// the satellite in `viewpoint` (if any) at the end of the update, as the
+// windows draw it. One recorder per tick.
+class ViewRecorder : public TickViews {
 public:
-    explicit ViewRecorder(const ProgramState& state) : state_(state) {}
+    // The view from a satellite sets ViewpointSlot and SatViewScale in `state`.
+    ViewRecorder(ProgramState& state, std::optional<int> viewpoint)
+        : state_(state), viewpoint_(viewpoint) {}
     void afterSlot(int k) override;
     void afterReferencePositions(const ReferencePoints& points) override;
+    void afterTimerUpdate() override;
 
     // The plots of slots 1..TrackedCount and the four reference markers.
     std::array<std::optional<SlotPlot>, kMaxTracked + 1> slots;
     std::array<ReferencePlot, 4> references{};
+    // The layout of the view from the viewpoint satellite, as ViewpointSlot
+    // and SatViewScale stand after the update.
+    std::optional<SatelliteViewLayout> satView;
 
 private:
-    const ProgramState& state_;
+    ProgramState& state_;
+    const std::optional<int> viewpoint_;
 };
 
 // updateJson with a last field "views": the marker centres of pic3D and
 // pic3DZoom (null when hidden), the zoom globe's surface dots, the range
 // shell dots, SunDirection, the markers of the sky chart above the landmark
-// and, given `satView` (the layout of the view from a satellite after the
-// cycle, as ViewpointSlot and SatViewScale now stand), that view.
-std::string updateJson(const ProgramState& state, const ViewRecorder& views,
-                       const std::optional<SatelliteViewLayout>& satView);
+// and the view from a satellite if one was recorded.
+std::string updateJson(const ProgramState& state, const ViewRecorder& views);
 
 }  // namespace velmora::calc

@@ -18,17 +18,17 @@
 #include "catalog/CatalogListText.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/CatalogMessages.h"
-#include "app/LoadDefaults.h"
 #include "catalog/SatelliteSearch.h"
 #include "elements/TableFile.h"
 #include "orbit/AccurateModel.h"
-#include "orbit/UpdateCycle.h"
 #include "passes/SatellitePasses.h"
 #include "passes/TonightSearch.h"
 #include "platform/JstClock.h"
 #include "platform/TextFile.h"
+#include "run/LoadDefaults.h"
+#include "run/Tick.h"
+#include "run/TrackingSetup.h"
 #include "timecal/JulianDate.h"
-#include "tracking/TrackingSetup.h"
 #include "view3d/SatelliteView.h"
 
 namespace velmora::calc {
@@ -203,20 +203,16 @@ int run(const CalcOptions& o) {
     int status = kDone;
     const int updates = o.steps.value_or(1);
     for (int u = 0; u < updates && status == kDone; ++u) {
-        ViewRecorder views(*state);
-        std::optional<SlotFailure> failure =
-            computeCycle(*state, simulation ? RunMode::Simulation : RunMode::Real, atInstant, views);
+        ViewRecorder views(*state, o.views ? o.viewpoint : std::nullopt);
+        const TickRequest request{simulation ? RunMode::Simulation : RunMode::Real, true, false, atInstant};
+        std::optional<SlotFailure> failure = tick(*state, request, views);
         if (failure) {
             std::cerr << failure->message << '\n';
             status = kImpact;
         } else if (csv) {
             csv->writeTable(*state);
         } else if (o.views) {
-            // The view from a satellite is drawn after the cycle, as the
-            // windows draw it at the end of every timer update.
-            std::optional<SatelliteViewLayout> satView;
-            if (o.viewpoint) satView = layOutSatelliteView(*state, *o.viewpoint);
-            std::cout << updateJson(*state, views, satView) << '\n';
+            std::cout << updateJson(*state, views) << '\n';
         } else {
             std::cout << updateJson(*state) << '\n';
         }

@@ -8,9 +8,9 @@
 #include "OmmCsv.h"
 #include "PresetRefresh.h"
 #include "WriteProblem.h"
-#include "app/ProgramState.h"
 #include "catalog/CatalogLoader.h"
 #include "platform/AtomicReplace.h"
+#include "run/ProgramState.h"
 
 namespace velmora::download {
 

@@ -1,4 +1,4 @@
-#include "tracking/TrackingSetup.h"
+#include "run/TrackingSetup.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/LoadDefaults.h"
+#include "run/LoadDefaults.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/LoadDefaults.h"
+#include "run/LoadDefaults.h"
 
 namespace velmora {
 namespace {

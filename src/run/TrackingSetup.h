@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 
 namespace velmora {
 

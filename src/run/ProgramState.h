@@ -46,14 +46,8 @@ struct ProgramState : ElementCatalog, OrbitState {
     std::array<std::array<double, kBodyCapacity + 1>, 8> BodyTableB{};
     int16_t BodyCountB = 0;
 
-    // --- Window positions (twips) --------------------------------------------
-    // WindowHome[1][k] left, WindowHome[2][k] top of window k:
-    // 0 frmParameter, 1 frmTrace, 2 frm3DZoom, 3 frmView, 4 frmSatView.
-    std::array<std::array<int16_t, 5>, 3> WindowHome{};
-
     // --- Owned by single parts -------------------------------------------------
     int16_t ViewpointSlot = 0;
-    int16_t LogoCountdown = 0;
     std::array<GeoPoint, kMaxTracked + 1> TrackPrevious{};  // [1..5]
     int16_t MapDaylightShown = 0;
 };

@@ -7,7 +7,7 @@
 
 #include "OrbitFixture.h"
 #include "orbit/Constants.h"
-#include "orbit/UpdateCycle.h"
+#include "run/UpdateCycle.h"
 #include "timecal/JulianDate.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 // closing the choice window) uses the constants below.
 #pragma once
 
-#include "app/ProgramState.h"
+#include "run/ProgramState.h"
 
 namespace velmora {
 

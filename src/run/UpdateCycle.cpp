@@ -1,4 +1,4 @@
-#include "orbit/UpdateCycle.h"
+#include "run/UpdateCycle.h"
 
 #include "orbit/SunEarth.h"
 #include "timecal/DateTimeText.h"
