@@ -21,6 +21,7 @@
 #include "map/MapMarkers.h"
 #include "map/MapPicture.h"
 #include "run/LoadDefaults.h"
+#include "run/RunTexts.h"
 #include "run/TrackingSetup.h"
 #include "skyview/SkyView.h"
 #include "tracking/OrbitDraw.h"
@@ -120,7 +121,7 @@ void BM_FullCycle(benchmark::State& bench) {
     for (auto _ : bench) {
         const OrbitDrawTexts texts = run.update(RunMode::Real, true, shading, true);
         if (texts.failure) {
-            bench.SkipWithError(texts.failure->message.c_str());
+            bench.SkipWithError(slotFailureMessage(*texts.failure).c_str());
             break;
         }
         if (++updates % kTicksPerSkyRedraw == 0) benchmark::DoNotOptimize(drawSkyChart(run.state, run.sky));

@@ -10,6 +10,7 @@
 #include "catalog/CatalogLoader.h"
 #include "catalog/SatelliteSearch.h"
 #include "orbit/Propagation.h"
+#include "run/RunTexts.h"
 #include "run/TrackingSetup.h"
 #include "run/UpdateCycle.h"
 
@@ -65,7 +66,7 @@ void BM_ComputeCycleFiveSatellitesSgp4(benchmark::State& run) {
         }
         auto failure = computeCycle(*state, RunMode::Simulation, {});
         if (failure) {
-            run.SkipWithError(failure->message.c_str());
+            run.SkipWithError(slotFailureMessage(*failure).c_str());
             break;
         }
         benchmark::DoNotOptimize(state->TrackSlot[5].posX);

@@ -21,29 +21,23 @@ Vec3 earthAndSunAccurate(OrbitState& state) {
     return {std::sin(lambda), 0, std::cos(lambda)};
 }
 
-std::string sgp4FailureMessage(int slot, const std::string& name, Sgp4Error error) {
-    if (error == Sgp4Error::Decayed) return impactMessage(slot);
-    const char* reason = "";
-    switch (error) {
-        case Sgp4Error::MeanEccentricity: reason = "平均離心率が範囲外"; break;
-        case Sgp4Error::MeanMotion: reason = "平均運動が0以下"; break;
-        case Sgp4Error::PerturbedEccentricity: reason = "摂動後の離心率が範囲外"; break;
-        case Sgp4Error::SemiLatusRectum: reason = "半直弦が負"; break;
-        case Sgp4Error::EpochNotADate: reason = "元期が実在の日付でない"; break;
-        case Sgp4Error::FarFromEpoch: reason = "元期から50年を超える"; break;
-        case Sgp4Error::None:
-        case Sgp4Error::Decayed: break;
-    }
-    return "SGP4で計算できません(" + std::string(reason) + ")。衛星「" + name.substr(0, name.find_last_not_of(' ') + 1) +
-           "」の軌道要素が不正です。";
+namespace {
+
+// SGP4's decay is the impact the simple model reports; every other error
+// is a refusal of the elements.
+SlotFailure sgp4Failure(int slot, const std::string& name, Sgp4Error error) {
+    if (error == Sgp4Error::Decayed) return {slot, SlotFailureKind::Impact, error, name};
+    return {slot, SlotFailureKind::Sgp4Refused, error, name};
 }
+
+}  // namespace
 
 std::optional<SlotFailure> propagateSlotSgp4(OrbitState& state, int k) {
     TrackedBody& s = state.TrackSlot[k];
     const Sgp4Init init = Sgp4::create(sgp4ElementsOf(s));
-    if (!init.propagator) return SlotFailure{k, sgp4FailureMessage(k, s.name, init.error)};
+    if (!init.propagator) return sgp4Failure(k, s.name, init.error);
     const Sgp4State teme = init.propagator->atJulianDate(state.NowJD);
-    if (!teme.ok()) return SlotFailure{k, sgp4FailureMessage(k, s.name, teme.error)};
+    if (!teme.ok()) return sgp4Failure(k, s.name, teme.error);
 
     const OsculatingElements o = osculatingElements(teme.position, teme.velocity, kWgs72Mu);
     const double a = o.semiMajorAxis;
@@ -66,7 +60,7 @@ std::optional<SlotFailure> propagateSlotSgp4(OrbitState& state, int k) {
     storePosition(positionFromEarthFixed(state, programAxes(fixed.position)), s);
 
     if (s.altitude < 0 || !(e < 1) || !derivedStateIsFinite(s)) {
-        return SlotFailure{k, impactMessage(k)};
+        return SlotFailure{k, SlotFailureKind::Impact, Sgp4Error::None, s.name};
     }
     return std::nullopt;
 }

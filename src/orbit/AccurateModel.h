@@ -47,9 +47,4 @@ Vec3 earthAndSunAccurate(OrbitState& state);
 // element set's own fields are left as they are.
 std::optional<SlotFailure> propagateSlotSgp4(OrbitState& state, int k);
 
-// What the user is told when SGP4 gives no position for the satellite of
-// that name (trailing blanks dropped); a decayed orbit of slot k gets the
-// impact message of Propagation.h.
-std::string sgp4FailureMessage(int slot, const std::string& name, Sgp4Error error);
-
 }  // namespace velmora

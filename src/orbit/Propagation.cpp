@@ -43,10 +43,6 @@ void storePosition(const OrbitPosition& p, TrackedBody& s) {
     s.longitude = p.geo.lon;
 }
 
-std::string impactMessage(int slot) {
-    return "地球に衝突しました。対象衛星(" + std::to_string(slot) + ")の軌道要素が不正です。";
-}
-
 bool derivedStateIsFinite(const TrackedBody& s) {
     const double values[] = {
         s.raanNow, s.argPerigeeNow, s.meanAnomalyNow, s.meanMotionNow, s.period,
@@ -110,7 +106,7 @@ std::optional<SlotFailure> propagateSlot(OrbitState& state, int k) {
     if (k == 0) return std::nullopt;
     bool elementsGiveAnOrbit = e >= 0 && e < 1 && s.meanMotionNow > 0;
     if (s.altitude < 0 || !elementsGiveAnOrbit || !derivedStateIsFinite(s)) {
-        return SlotFailure{k, impactMessage(k)};
+        return SlotFailure{k, SlotFailureKind::Impact, Sgp4Error::None, s.name};
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "orbit/OrbitState.h"
+#include "orbit/Sgp4.h"
 #include "orbit/Vec3.h"
 
 namespace velmora {
@@ -40,13 +41,18 @@ void storePosition(const OrbitPosition& p, TrackedBody& slot);
 // A slot whose result cannot stand: below the Earth's surface, or elements
 // that give no orbit (eccentricity outside 0..<1, a mean motion that has
 // reached 0 or below, any state value not finite).
-struct SlotFailure {
-    int slot = 0;
-    std::string message;  // what the user is told
+// The accurate model also fails a slot whose elements SGP4 refuses.
+enum class SlotFailureKind {
+    Impact,       // below the surface, no orbit, or (SGP4) decayed
+    Sgp4Refused,  // SGP4 gives no position: sgp4Error says why
 };
 
-// The message for slot k: "地球に衝突しました。対象衛星(k)の軌道要素が不正です。"
-std::string impactMessage(int slot);
+struct SlotFailure {
+    int slot = 0;
+    SlotFailureKind kind = SlotFailureKind::Impact;
+    Sgp4Error sgp4Error = Sgp4Error::None;
+    std::string satellite;  // the slot's name
+};
 
 // True when every derived field of the slot is a finite number.
 bool derivedStateIsFinite(const TrackedBody& s);

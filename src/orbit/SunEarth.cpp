@@ -5,7 +5,6 @@
 #include "orbit/Geographic.h"
 #include "orbit/Kepler.h"
 #include "orbit/Turns.h"
-#include "platform/Numbers.h"
 
 namespace velmora {
 
@@ -62,13 +61,5 @@ void setLandmarkDaylight(OrbitState& state) {
     double limit = Acos(kEarthRadius / kSunDistanceKm) * kRadToDeg;
     state.LandmarkDaylight = limit >= zenith ? 1 : 0;
 }
-
-std::array<std::string, 3> informationTexts(const OrbitState& state) {
-    constexpr const char* pattern = "##0.0000 °";
-    return {"春分点経度 ： " + formatPattern(-state.EquinoxLongitude, pattern),
-            "南(北)中点経度 ： " + formatPattern(-state.SubsolarLon, pattern),
-            "南(北)中点緯度 ： " + formatPattern(state.SubsolarLat, pattern)};
-}
-
 
 }  // namespace velmora

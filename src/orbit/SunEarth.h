@@ -7,9 +7,6 @@
 // degree in the subsolar point, which is all the map and the 3D views need.
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "orbit/OrbitState.h"
 #include "orbit/Vec3.h"
 
@@ -52,9 +49,5 @@ inline constexpr double kSunDistanceKm = 1.5e8;
 // LandmarkPosition column 2 (set by setReferencePositions): 1 when the
 // landmark's vertical lies within the horizon limit of a Sun 1.5e8 km away.
 void setLandmarkDaylight(OrbitState& state);
-
-// The three information texts: the longitude of the vernal equinox, the
-// longitude and the latitude of the subsolar point ("##0.0000 °").
-std::array<std::string, 3> informationTexts(const OrbitState& state);
 
 }  // namespace velmora

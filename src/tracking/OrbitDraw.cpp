@@ -3,7 +3,7 @@
 #include "elements/ElementTable.h"
 #include "map/MapDrawing.h"
 #include "map/MapPicture.h"
-#include "orbit/SunEarth.h"
+#include "run/RunTexts.h"
 #include "view3d/Range3D.h"
 #include "view3d/Wframe.h"
 

@@ -16,6 +16,7 @@
 #include "elements/ElementTable.h"
 #include "elements/ElementTableCommands.h"
 #include "map/MapMarkers.h"
+#include "run/RunTexts.h"
 #include "run/TrackingSetup.h"
 #include "ui/Controls.h"
 #include "ui/Frm3DZoom.h"
@@ -200,7 +201,7 @@ void TrackingController::showTexts(const OrbitDrawTexts& texts) {
 // program ends once the user has read it.
 void TrackingController::endAfterFailure(const SlotFailure& failure) {
     links_.frmParameter.tmrTrace->stop();
-    links_.services.messages.error(q(failure.message));
+    links_.services.messages.error(q(slotFailureMessage(failure)));
     links_.endProgram();
 }
 

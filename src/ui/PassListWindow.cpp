@@ -6,9 +6,9 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
-#include "orbit/AccurateModel.h"
 #include "passes/PassNotices.h"
 #include "platform/Numbers.h"
+#include "run/RunTexts.h"
 #include "ui/Controls.h"
 #include "ui/Palette.h"
 #include "ui/PassTexts.h"

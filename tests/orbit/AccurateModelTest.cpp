@@ -17,6 +17,7 @@
 #include "orbit/Sidereal.h"
 #include "orbit/SunEarth.h"
 #include "orbit/Turns.h"
+#include "run/RunTexts.h"
 #include "run/UpdateCycle.h"
 #include "timecal/JulianDate.h"
 
@@ -233,7 +234,7 @@ TEST(AccurateModel, FailuresNameTheSatelliteAndTheReason) {
         std::optional<SlotFailure> failure = runSlots(state);
         ASSERT_TRUE(failure) << c.tle.name;
         EXPECT_EQ(failure->slot, 1) << c.tle.name;
-        EXPECT_EQ(failure->message, c.expected) << c.tle.name;
+        EXPECT_EQ(slotFailureMessage(*failure), c.expected) << c.tle.name;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "orbit/Kepler.h"
 #include "orbit/Propagation.h"
 #include "orbit/SunEarth.h"
+#include "run/RunTexts.h"
 #include "timecal/JulianDate.h"
 
 namespace velmora {
@@ -156,7 +157,7 @@ TEST(Propagation, ImpossibleStatesAreReportedForTheirSlot) {
         std::optional<SlotFailure> failure = propagateAt(state, kEquinoxJD + c.dtDays);
         ASSERT_TRUE(failure) << c.name;
         EXPECT_EQ(failure->slot, 1) << c.name;
-        EXPECT_EQ(failure->message, "地球に衝突しました。対象衛星(1)の軌道要素が不正です。")
+        EXPECT_EQ(slotFailureMessage(*failure), "地球に衝突しました。対象衛星(1)の軌道要素が不正です。")
             << c.name;
     }
     EXPECT_EQ(impactMessage(4), "地球に衝突しました。対象衛星(4)の軌道要素が不正です。");

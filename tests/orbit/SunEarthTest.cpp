@@ -11,6 +11,7 @@
 #include "orbit/ReferenceMarkers.h"
 #include "orbit/SunEarth.h"
 #include "orbit/Turns.h"
+#include "run/RunTexts.h"
 
 namespace velmora {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "OrbitFixture.h"
 #include "orbit/Constants.h"
+#include "run/RunTexts.h"
 #include "run/UpdateCycle.h"
 #include "timecal/JulianDate.h"
 
@@ -122,7 +123,7 @@ TEST(ComputeCycle, StopsAtTheFirstFailingSlot) {
     std::optional<SlotFailure> failure = computeCycle(state, RunMode::Real, kStart);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->slot, 2);
-    EXPECT_EQ(failure->message, "地球に衝突しました。対象衛星(2)の軌道要素が不正です。");
+    EXPECT_EQ(slotFailureMessage(*failure), "地球に衝突しました。対象衛星(2)の軌道要素が不正です。");
     EXPECT_EQ(state.FirstDrawDone, 0);
     EXPECT_EQ(state.TrackSlot[3].radius, 0) << "slots after the failure are not computed";
 }

@@ -26,6 +26,7 @@
 #include "platform/JstClock.h"
 #include "platform/TextFile.h"
 #include "run/LoadDefaults.h"
+#include "run/RunTexts.h"
 #include "run/Tick.h"
 #include "run/TrackingSetup.h"
 #include "timecal/JulianDate.h"
@@ -207,7 +208,7 @@ int run(const CalcOptions& o) {
         const TickRequest request{simulation ? RunMode::Simulation : RunMode::Real, true, false, atInstant};
         std::optional<SlotFailure> failure = tick(*state, request, views);
         if (failure) {
-            std::cerr << failure->message << '\n';
+            std::cerr << slotFailureMessage(*failure) << '\n';
             status = kImpact;
         } else if (csv) {
             csv->writeTable(*state);

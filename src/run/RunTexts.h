@@ -1,0 +1,30 @@
+// What the user reads about a run's computing: the orbit window's
+// information texts and the messages of a failed slot. The computing layers
+// report kinds; the program and the calculator both show these texts.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "orbit/OrbitState.h"
+#include "orbit/Propagation.h"
+#include "orbit/Sgp4.h"
+
+namespace velmora {
+
+// The three information texts: the longitude of the vernal equinox, the
+// longitude and the latitude of the subsolar point ("##0.0000 °").
+std::array<std::string, 3> informationTexts(const OrbitState& state);
+
+// The message for slot k: "地球に衝突しました。対象衛星(k)の軌道要素が不正です。"
+std::string impactMessage(int slot);
+
+// What the user is told when SGP4 gives no position for the satellite of
+// that name (trailing blanks dropped); a decayed orbit of slot k gets the
+// impact message.
+std::string sgp4FailureMessage(int slot, const std::string& name, Sgp4Error error);
+
+// The message of a failed slot: the impact message, or SGP4's refusal.
+std::string slotFailureMessage(const SlotFailure& failure);
+
+}  // namespace velmora
