@@ -25,9 +25,12 @@ namespace {
 using namespace velmora;
 
 void checkOutcome(const ProgramState& state, const CatalogLoadResult& result) {
-    if (!result.ok) {
+    if (!result.ok()) {
         if (state.CatalogCount != 0) fuzz::fail("a failed load left entries behind");
-        if (result.message.empty()) fuzz::fail("a failed load without a message");
+        const CatalogLoadFailure& why = result.failure();
+        if (why.problem == CatalogProblem::FileError && why.errorNumber == 0) {
+            fuzz::fail("a file error without its number");
+        }
         return;
     }
     if (state.CatalogCount < 1 || state.CatalogCount > kCatalogCapacity) {
@@ -77,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             fuzz::writeScratchFile(kPresetFileName, input);
             const CatalogLoadResult preset = loadCatalog(*state, ElementSource::Preset, folder);
             checkOutcome(*state, preset);
-            if (preset.ok) {
+            if (preset.ok()) {
                 for (OrbitModel model : {OrbitModel::Sgp4, OrbitModel::Classic}) trackLoadedSets(*state, model);
             }
             break;

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static auto state = std::make_unique<ElementCatalog>();
     const auto file = fuzz::writeScratchFile("converted.txt", download::elementFileBytes(conversion.sets));
     const CatalogLoadResult loaded = loadCatalogFile(*state, file);
-    if (!loaded.ok) fuzz::fail("the converted sets do not load");
+    if (!loaded.ok()) fuzz::fail("the converted sets do not load");
     const std::size_t expected = std::min<std::size_t>(conversion.sets.size(), kCatalogCapacity);
     if (static_cast<std::size_t>(state->CatalogCount) != expected) fuzz::fail("the converted file loads a different count");
     return 0;

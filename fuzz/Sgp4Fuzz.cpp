@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // One catalogue for every input: its 30,000 entries are costly to make.
     static const auto state = std::make_unique<ElementCatalog>();
     fuzz::writeScratchFile(kPresetFileName, fuzz::bytesOf(data, size));
-    if (!loadCatalog(*state, ElementSource::Preset, fuzz::scratchFolder()).ok) return 0;
+    if (!loadCatalog(*state, ElementSource::Preset, fuzz::scratchFolder()).ok()) return 0;
     for (int k = 1; k <= std::min<int>(state->CatalogCount, kSetsPerInput); ++k) {
         propagate(sgp4ElementsOf(state->Catalog[static_cast<std::size_t>(k)]));
     }

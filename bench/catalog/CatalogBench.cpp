@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -53,7 +54,10 @@ const FullCatalogFile& fullCatalogFile() {
 const ElementCatalog& fullState() {
     static const ElementCatalog state = [] {
         ElementCatalog s;
-        loadCatalog(s, ElementSource::Complete, fullCatalogFile().folder());
+        if (!loadCatalog(s, ElementSource::Complete, fullCatalogFile().folder())) {
+            std::cerr << "cannot load the complete element file\n";
+            std::exit(1);
+        }
         return s;
     }();
     return state;
@@ -85,7 +89,7 @@ void BM_LoadShippedCompleteFile(benchmark::State& bench) {
     auto state = std::make_unique<ElementCatalog>();
     for (auto _ : bench) {
         CatalogLoadResult result = loadCatalog(*state, ElementSource::Complete, VELMORA_DATA_DIR);
-        if (!result.ok) bench.SkipWithError(result.message.c_str());
+        if (!result) bench.SkipWithError("the complete element file does not load");
     }
     bench.SetItemsProcessed(bench.iterations() * state->CatalogCount);
 }

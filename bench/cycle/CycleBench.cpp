@@ -52,8 +52,8 @@ struct TrackingRun : testing::WindowlessPictures {
             std::exit(1);
         }
         const CatalogLoadResult loaded = loadCatalog(state, ElementSource::Preset, VELMORA_DATA_DIR);
-        if (!loaded.ok || state.CatalogCount < 5) {
-            std::cerr << "cannot load the preset elements: " << loaded.message << '\n';
+        if (!loaded || state.CatalogCount < 5) {
+            std::cerr << "cannot load the preset elements\n";
             std::exit(1);
         }
         finishCatalogLoad(state);

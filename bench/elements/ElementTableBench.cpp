@@ -37,8 +37,8 @@ struct TableRun {
 
     TableRun() {
         const CatalogLoadResult loaded = loadCatalog(state, ElementSource::Preset, VELMORA_DATA_DIR);
-        if (!loaded.ok || state.CatalogCount < 5) {
-            std::cerr << "cannot load the preset elements: " << loaded.message << '\n';
+        if (!loaded || state.CatalogCount < 5) {
+            std::cerr << "cannot load the preset elements\n";
             std::exit(1);
         }
         finishCatalogLoad(state);

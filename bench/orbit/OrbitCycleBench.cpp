@@ -19,12 +19,12 @@ namespace {
 
 std::unique_ptr<ProgramState> trackingFiveSatellites(OrbitModel model = OrbitModel::Classic) {
     auto state = std::make_unique<ProgramState>();
-    if (!loadCatalogFile(*state, VELMORA_PRESET_TLE).ok) return nullptr;
+    if (!loadCatalogFile(*state, VELMORA_PRESET_TLE).ok()) return nullptr;
     std::vector<int> entries;
     for (const char* name : {"ISS", "HIMAWARI-9", "QZS-1R", "ARASE", "HST"}) {
         SearchOutcome found = searchSatellite(name, -1, listedEntries(*state));
-        if (!found.row) return nullptr;
-        entries.push_back(*found.row + 1);
+        if (!found) return nullptr;
+        entries.push_back(found.value() + 1);
     }
     state->TiltAngle = 30;
     state->LandmarkLon = 137;

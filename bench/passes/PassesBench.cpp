@@ -21,12 +21,12 @@ namespace {
 
 std::unique_ptr<ProgramState> tracking(std::initializer_list<const char*> names) {
     auto state = std::make_unique<ProgramState>();
-    if (!loadCatalogFile(*state, VELMORA_PRESET_TLE).ok) return nullptr;
+    if (!loadCatalogFile(*state, VELMORA_PRESET_TLE).ok()) return nullptr;
     std::vector<int> entries;
     for (const char* name : names) {
         SearchOutcome found = searchSatellite(name, -1, listedEntries(*state));
-        if (!found.row) return nullptr;
-        entries.push_back(*found.row + 1);
+        if (!found) return nullptr;
+        entries.push_back(found.value() + 1);
     }
     state->LandmarkLon = 139.6917;
     state->LandmarkLat = 35.6895;

@@ -18,7 +18,7 @@ namespace {
 const ElementCatalog* completeCatalog() {
     static const std::unique_ptr<ElementCatalog> state = [] {
         auto loaded = std::make_unique<ElementCatalog>();
-        if (!loadCatalogFile(*loaded, VELMORA_COMPLETE_TLE).ok) loaded.reset();
+        if (!loadCatalogFile(*loaded, VELMORA_COMPLETE_TLE).ok()) loaded.reset();
         return loaded;
     }();
     return state.get();

@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "app/SatelliteListPanel.h"
 #include "catalog/CatalogLoader.h"
+#include "run/CatalogTexts.h"
 #include "run/LoadDefaults.h"
 #include "ui/Frm3DZoom.h"
 #include "ui/FrmParameter.h"
@@ -37,8 +38,8 @@ void ElementSetChoice::load() {
     ProgramState& state = app_.state();
     CatalogLoadResult result = loadCatalog(state, chosenSource(app_.frmTLE()), ".");
     list_.refill();
-    if (!result.ok) {
-        app_.services().messages.error(QString::fromStdString(result.message));
+    if (!result) {
+        app_.services().messages.error(QString::fromStdString(catalogLoadMessage(result.failure())));
         return;
     }
 

@@ -10,6 +10,7 @@
 #include "catalog/CatalogListText.h"
 #include "catalog/SatelliteSearch.h"
 #include "catalog/TrackSelection.h"
+#include "run/CatalogTexts.h"
 #include "ui/FrmParameter.h"
 
 namespace velmora {
@@ -66,14 +67,14 @@ void SatelliteListPanel::search() {
     SearchOutcome outcome = searchSatellite(panel.txtSearch->text().toStdString(),
                                             current.isValid() ? current.row() : -1,
                                             listedEntries(app_.state()));
-    if (outcome.row) {
-        QModelIndex found = model_.index(*outcome.row);
+    if (outcome) {
+        QModelIndex found = model_.index(outcome.value());
         panel.lstSatellite->setCurrentIndex(found);
         panel.lstSatellite->scrollTo(found);
         return;
     }
-    QString message = QString::fromStdString(outcome.message);
-    if (outcome.kind == MessageKind::Error) {
+    const QString message = QString::fromStdString(searchMessage(outcome.failure()));
+    if (outcome.failure() == SearchProblem::TextInvalid) {
         app_.services().messages.error(message);
     } else {
         app_.services().messages.information(message);

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "catalog/CatalogMessages.h"
 #include "catalog/TleRecord.h"
 #include "catalog/Utf8Columns.h"
 #include "platform/TextFile.h"
@@ -17,8 +16,8 @@ namespace {
 // Lines a TARNIX file contributes to the merged file: one element set.
 constexpr int kLinesPerTarnixFile = 3;
 
-CatalogLoadResult failure(std::string message, int errorNumber = 0) {
-    return {false, std::move(message), errorNumber};
+CatalogLoadResult failure(CatalogProblem problem, int errorNumber = 0) {
+    return failed(CatalogLoadFailure{problem, errorNumber});
 }
 
 // Blank lines at the end of a file (common after downloads) are not an
@@ -44,11 +43,11 @@ void writeLines(const std::filesystem::path& path, const std::vector<std::string
     writer.close();
 }
 
-std::optional<CatalogLoadResult> lineFailure(std::string_view line, char lineNumber,
-                                             const char* lengthMessage, const char* numberMessage) {
+std::optional<CatalogLoadResult> lineFailure(std::string_view line, char lineNumber, CatalogProblem badLength,
+                                             CatalogProblem badNumber) {
     switch (checkTleLine(line, lineNumber)) {
-        case LineCheck::BadLength: return failure(lengthMessage);
-        case LineCheck::BadLineNumber: return failure(numberMessage);
+        case LineCheck::BadLength: return failure(badLength);
+        case LineCheck::BadLineNumber: return failure(badNumber);
         case LineCheck::Ok: break;
     }
     return std::nullopt;
@@ -60,24 +59,24 @@ CatalogLoadResult readElementSets(TextReader& reader, ElementCatalog& state) {
     while (count < kCatalogCapacity && !noMoreRecords(reader)) {
         ElementSet& set = state.Catalog[count + 1];
         set.name = reader.readField();
-        if (characterCount(set.name) > kMaxNameLength) return failure(catalog_text::kNameLength);
+        if (characterCount(set.name) > kMaxNameLength) return failure(CatalogProblem::NameLength);
 
         const std::string line1 = reader.readField();
-        if (auto bad = lineFailure(line1, '1', catalog_text::kLine1Length, catalog_text::kLine1Number)) {
+        if (auto bad = lineFailure(line1, '1', CatalogProblem::Line1Length, CatalogProblem::Line1Number)) {
             return *bad;
         }
         readTleLine1(line1, set);
 
         const std::string line2 = reader.readField();
-        if (auto bad = lineFailure(line2, '2', catalog_text::kLine2Length, catalog_text::kLine2Number)) {
+        if (auto bad = lineFailure(line2, '2', CatalogProblem::Line2Length, CatalogProblem::Line2Number)) {
             return *bad;
         }
         readTleLine2(line2, set);
         ++count;
     }
-    if (count == 0) return failure(catalog_text::kNoElements);
+    if (count == 0) return failure(CatalogProblem::NoElements);
     state.CatalogCount = static_cast<int16_t>(count);
-    return {true, {}, 0};
+    return {};
 }
 
 // Merges the TARNIX pair into TLE_TARNIX.txt and returns its path, or
@@ -93,7 +92,7 @@ std::optional<std::filesystem::path> mergeTarnixFiles(const std::filesystem::pat
 }
 
 // Reads the element file at `path`. When `missingIsNotFound`, a missing file
-// gets its own message; otherwise it is a file error like any other.
+// is FileNotFound; otherwise it is a file error like any other.
 CatalogLoadResult readElementFile(ElementCatalog& state, const std::filesystem::path& path,
                                   bool missingIsNotFound) {
     std::optional<TextReader> reader;
@@ -101,7 +100,7 @@ CatalogLoadResult readElementFile(ElementCatalog& state, const std::filesystem::
         reader.emplace(path.string());
     } catch (const FileError& e) {
         if (e.number() != errnum::FileNotFound || !missingIsNotFound) throw;
-        return failure(catalog_text::kFileNotFound, e.number());
+        return failure(CatalogProblem::FileNotFound, e.number());
     }
     return readElementSets(*reader, state);
 }
@@ -113,14 +112,14 @@ CatalogLoadResult loadSource(ElementCatalog& state, ElementSource source,
             // The merged TARNIX file was just written, so only the two
             // shipped files can be missing in a way the user can act on.
             std::optional<std::filesystem::path> merged = mergeTarnixFiles(folder);
-            if (!merged) return failure(catalog_text::kNoElements);
+            if (!merged) return failure(CatalogProblem::NoElements);
             return readElementFile(state, *merged, false);
         }
         return readElementFile(
             state, folder / (source == ElementSource::Preset ? kPresetFileName : kCompleteFileName),
             true);
     } catch (const FileError& e) {
-        return failure(errorOccurredMessage(e.number()), e.number());
+        return failure(CatalogProblem::FileError, e.number());
     }
 }
 
@@ -135,32 +134,34 @@ CatalogLoadResult loadCatalog(ElementCatalog& state, ElementSource source,
                               const std::filesystem::path& folder) {
     clearCatalog(state);
     CatalogLoadResult result = loadSource(state, source, folder);
-    if (!result.ok) clearCatalog(state);
+    if (!result) clearCatalog(state);
     return result;
 }
 
 CatalogLoadResult loadCatalogFile(ElementCatalog& state, const std::filesystem::path& file) {
     clearCatalog(state);
-    CatalogLoadResult result;
-    try {
-        result = readElementFile(state, file, true);
-    } catch (const FileError& e) {
-        result = failure(errorOccurredMessage(e.number()), e.number());
-    }
-    if (!result.ok) clearCatalog(state);
+    CatalogLoadResult result = [&] {
+        try {
+            return readElementFile(state, file, true);
+        } catch (const FileError& e) {
+            return failure(CatalogProblem::FileError, e.number());
+        }
+    }();
+    if (!result) clearCatalog(state);
     return result;
 }
 
 CatalogLoadResult loadCatalogBytes(ElementCatalog& state, const std::string& bytes) {
     clearCatalog(state);
     TextReader reader = TextReader::fromBytes(bytes);
-    CatalogLoadResult result;
-    try {
-        result = readElementSets(reader, state);
-    } catch (const FileError& e) {
-        result = failure(errorOccurredMessage(e.number()), e.number());
-    }
-    if (!result.ok) clearCatalog(state);
+    CatalogLoadResult result = [&] {
+        try {
+            return readElementSets(reader, state);
+        } catch (const FileError& e) {
+            return failure(CatalogProblem::FileError, e.number());
+        }
+    }();
+    if (!result) clearCatalog(state);
     return result;
 }
 

@@ -1,11 +1,12 @@
-// Loading an element file into the catalogue, with the messages the user sees
-// when a file is missing or malformed.
+// Loading an element file into the catalogue, and why a file is refused when
+// it is missing or malformed.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
 #include "catalog/Catalog.h"
+#include "platform/Result.h"
 
 namespace velmora {
 
@@ -22,11 +23,23 @@ inline constexpr const char* kTarnixFirstFileName = "TLE_TARNIX_1.txt";
 inline constexpr const char* kTarnixSecondFileName = "TLE_TARNIX_2.txt";
 inline constexpr const char* kTarnixMergedFileName = "TLE_TARNIX.txt";
 
-struct CatalogLoadResult {
-    bool ok = false;
-    std::string message;  // the exact text of the error box when !ok
-    int errorNumber = 0;  // the file error behind the message, 0 for a validation message
+enum class CatalogProblem {
+    NoElements,    // no element set (or no TARNIX file to merge)
+    FileNotFound,  // the element file is missing
+    NameLength,    // a name line longer than the list shows
+    Line1Length,   // line 1 not 69 characters
+    Line1Number,   // line 1 not starting "1 "
+    Line2Length,
+    Line2Number,
+    FileError,     // any other file error: errorNumber
 };
+
+struct CatalogLoadFailure {
+    CatalogProblem problem = CatalogProblem::NoElements;
+    int errorNumber = 0;  // the file error behind it, 0 for a malformed file
+};
+
+using CatalogLoadResult = Result<void, CatalogLoadFailure>;
 
 // Reads the chosen source from `folder` into Catalog (entries 1..CatalogCount)
 // and CatalogCount. Every attempt starts from an empty catalogue, and a
@@ -35,11 +48,11 @@ struct CatalogLoadResult {
 CatalogLoadResult loadCatalog(ElementCatalog& state, ElementSource source,
                               const std::filesystem::path& folder);
 
-// Reads one element file of any name with the rules and messages of the
-// preset source (for the command-line tools).
+// Reads one element file of any name with the rules of the preset source
+// (for the command-line tools).
 CatalogLoadResult loadCatalogFile(ElementCatalog& state, const std::filesystem::path& file);
 
-// Reads element-file bytes (CP932) with the same rules and messages, for
+// Reads element-file bytes (CP932) with the same rules, for
 // checking data before it is written as a file.
 CatalogLoadResult loadCatalogBytes(ElementCatalog& state, const std::string& bytes);
 

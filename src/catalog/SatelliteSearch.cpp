@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "catalog/CatalogMessages.h"
 #include "catalog/Utf8Columns.h"
 
 namespace velmora {
@@ -28,7 +27,7 @@ std::span<const ElementSet> listedEntries(const ElementCatalog& state) {
 SearchOutcome searchSatellite(std::string_view text, int currentRow,
                               std::span<const ElementSet> entries) {
     if (text.empty() || characterCount(text) > kMaxSearchLength) {
-        return {std::nullopt, catalog_text::kSearchTextInvalid, MessageKind::Error};
+        return failed(SearchProblem::TextInvalid);
     }
     std::string needle(text);
     std::transform(needle.begin(), needle.end(), needle.begin(), foldCase);
@@ -38,10 +37,10 @@ SearchOutcome searchSatellite(std::string_view text, int currentRow,
     for (int step = 0; step < count; ++step) {
         const int row = (start + step) % count;
         if (containsIgnoringCase(entries[static_cast<std::size_t>(row)].name, needle)) {
-            return {row, {}, MessageKind::Information};
+            return row;
         }
     }
-    return {std::nullopt, catalog_text::kNoMatchingSatellite, MessageKind::Information};
+    return failed(SearchProblem::NoMatch);
 }
 
 }  // namespace velmora

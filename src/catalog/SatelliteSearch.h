@@ -1,24 +1,24 @@
 // Finding a satellite in the list by part of its name.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "catalog/Catalog.h"
+#include "platform/Result.h"
 
 namespace velmora {
 
 inline constexpr std::size_t kMaxSearchLength = 20;  // characters
 
-enum class MessageKind { Error, Information };
-
-struct SearchOutcome {
-    std::optional<int> row;  // the new current list row when a name matched
-    std::string message;     // otherwise the exact text of the message box
-    MessageKind kind = MessageKind::Error;
+enum class SearchProblem {
+    TextInvalid,  // empty, or longer than kMaxSearchLength characters
+    NoMatch,
 };
+
+// The list row to make current when a name matched.
+using SearchOutcome = Result<int, SearchProblem>;
 
 // Catalogue entries 1..CatalogCount; element r is list row r.
 std::span<const ElementSet> listedEntries(const ElementCatalog& state);

@@ -7,20 +7,18 @@
 #include <string>
 
 #include "run/ProgramState.h"
+#include "ui/OrbitElementRows.h"
 
 namespace velmora {
 
-inline constexpr int kTableRowCount = 25;
-
-// One row: its caption, the number pattern of its value and the slot field.
+// One row: the number pattern of its value and the slot field; its caption is
+// the window's (kTableRowCaptions).
 struct TableRow {
-    const char* caption;
     const char* pattern;
     double TrackedBody::*value;
 };
 
-// Rows 0..13 are the elements, 14..24 the state now. Rows 5 and 14 share a
-// caption: the mean anomaly at the epoch and now.
+// Rows 0..13 are the elements, 14..24 the state now.
 extern const std::array<TableRow, kTableRowCount> kTableRows;
 
 using ColumnTexts = std::array<std::string, kTableRowCount>;

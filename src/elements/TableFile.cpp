@@ -32,7 +32,7 @@ std::vector<std::vector<std::string>> tableFileRecords(const TableTexts& table) 
     header.insert(header.end(), table.captions.begin(), table.captions.end());
     records.push_back(header);
     for (int r = 0; r < kTableRowCount; ++r) {
-        std::vector<std::string> line{kTableRows[r].caption};
+        std::vector<std::string> line{kTableRowCaptions[r]};
         for (const ColumnTexts& column : table.columns) line.push_back(column[r]);
         records.push_back(line);
     }

@@ -5,6 +5,10 @@
 
 namespace velmora {
 
+size_t qHash(const CachedPanelStyle::PanelKey& key, size_t seed) {
+    return qHashMulti(seed, key.width, key.height, key.state, key.lineWidth, key.palette, key.direction);
+}
+
 void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                      QPainter* painter, const QWidget* widget) const {
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
@@ -12,13 +16,9 @@ void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const QString key = QStringLiteral("%1x%2/%3/%4/%5/%6")
-                            .arg(option->rect.width())
-                            .arg(option->rect.height())
-                            .arg(static_cast<int>(option->state))
-                            .arg(frame->lineWidth)
-                            .arg(option->palette.cacheKey())
-                            .arg(static_cast<int>(option->direction));
+    const PanelKey key{option->rect.width(),         option->rect.height(),
+                       static_cast<int>(option->state), frame->lineWidth,
+                       option->palette.cacheKey(),      static_cast<int>(option->direction)};
     auto found = panels_.constFind(key);
     if (found == panels_.constEnd()) {
         // Drawn on transparent pixels and laid over whatever lies beneath

@@ -11,9 +11,6 @@ namespace velmora {
 
 namespace {
 
-// Rows 0..13 are the elements, 14..24 the state at the current time.
-constexpr int kFirstStateRow = 14;
-
 int rowTop(int row) {
     return row < kFirstStateRow ? 32 + 16 * row : 264 + 16 * (row - kFirstStateRow);
 }
@@ -31,8 +28,7 @@ FrmOrbitE::FrmOrbitE()
     for (int r = 0; r < kRows; ++r) {
         const bool state = r >= kFirstStateRow;
         const bool tinted = r % 2 == 1;
-        // The table file repeats these captions, so both come from kTableRows.
-        const char* text = kTableRows[static_cast<std::size_t>(r)].caption;
+        const char* text = kTableRowCaptions[static_cast<std::size_t>(r)];
         QLabel* caption = placed(new QLabel(QString::fromUtf8(text), this),
                                  indexedName("lblRitem", r), QRect(16, rowTop(r), 113, 17));
         caption->setFont(smallFont());

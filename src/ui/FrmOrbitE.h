@@ -2,9 +2,9 @@
 // the five track slots.
 #pragma once
 
-#include "elements/ElementTable.h"
 #include "ui/Controls.h"
 #include "ui/FormWindow.h"
+#include "ui/OrbitElementRows.h"
 
 #include <array>
 

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "ElementFileFixture.h"
+#include "LoadMessage.h"
 #include "catalog/CatalogListText.h"
 #include "catalog/CatalogLoader.h"
-#include "catalog/CatalogMessages.h"
 #include "catalog/SatelliteSearch.h"
 #include "platform/FileError.h"
 #include "platform/TextFile.h"
+#include "run/CatalogTexts.h"
 
 namespace velmora {
 namespace {
@@ -28,8 +29,8 @@ Expected refused(std::string message) { return {false, 0, std::move(message)}; }
 
 void expectLoad(ElementCatalog& state, const CatalogLoadResult& result, const Expected& expected,
                 const char* name) {
-    EXPECT_EQ(result.ok, expected.ok) << name;
-    EXPECT_EQ(result.message, expected.message) << name;
+    EXPECT_EQ(result.ok(), expected.ok) << name;
+    EXPECT_EQ(loadMessage(result), expected.message) << name;
     EXPECT_EQ(state.CatalogCount, expected.count) << name;
     if (!expected.ok) {
         // Nothing of a failed load may stay behind for the next attempt.
@@ -87,7 +88,7 @@ TEST(CatalogLoader, StoresEverySetInFileOrder) {
     TempFolder folder;
     folder.write(kPresetFileName, issSet() + himawariSet());
     ElementCatalog state;
-    ASSERT_TRUE(loadCatalog(state, ElementSource::Preset, folder.path()).ok);
+    ASSERT_TRUE(loadCatalog(state, ElementSource::Preset, folder.path()).ok());
     EXPECT_EQ(state.Catalog[1].name, kIssName);  // padding kept as written
     EXPECT_EQ(state.Catalog[1].catalogNumber, "25544");
     EXPECT_DOUBLE_EQ(state.Catalog[1].meanMotion, 15.49551867);
@@ -101,7 +102,7 @@ TEST(CatalogLoader, NameInCp932IsReadAsText) {
     TempFolder folder;
     folder.write(kPresetFileName, utf8ToCp932(joinLines({"ひまわり８号", kHimawariLine1, kHimawariLine2})));
     ElementCatalog state;
-    ASSERT_TRUE(loadCatalog(state, ElementSource::Preset, folder.path()).ok);
+    ASSERT_TRUE(loadCatalog(state, ElementSource::Preset, folder.path()).ok());
     EXPECT_EQ(state.Catalog[1].name, "ひまわり８号");
 }
 
@@ -127,7 +128,7 @@ TEST(CatalogLoader, SourcesAndMissingFiles) {
         ElementCatalog state;
         CatalogLoadResult result = loadCatalog(state, c.source, folder.path());
         expectLoad(state, result, c.expected, c.name);
-        EXPECT_EQ(result.errorNumber, c.errorNumber) << c.name;
+        EXPECT_EQ(loadErrorNumber(result), c.errorNumber) << c.name;
     }
 }
 
@@ -149,10 +150,10 @@ TEST(CatalogLoader, FileAccessFailuresGiveTheGenericMessage) {
         std::filesystem::create_directory(folder.path() / c.folderNamed);
         ElementCatalog state;
         CatalogLoadResult result = loadCatalog(state, c.source, folder.path());
-        EXPECT_FALSE(result.ok) << c.name;
-        EXPECT_NE(result.errorNumber, 0) << c.name;
-        EXPECT_NE(result.errorNumber, errnum::FileNotFound) << c.name;
-        EXPECT_EQ(result.message, errorOccurredMessage(result.errorNumber)) << c.name;
+        EXPECT_FALSE(result.ok()) << c.name;
+        EXPECT_NE(loadErrorNumber(result), 0) << c.name;
+        EXPECT_NE(loadErrorNumber(result), errnum::FileNotFound) << c.name;
+        EXPECT_EQ(loadMessage(result), errorOccurredMessage(loadErrorNumber(result))) << c.name;
         EXPECT_EQ(state.CatalogCount, 0) << c.name;
     }
 }
@@ -192,7 +193,7 @@ TEST(CatalogLoader, TarnixMergeIsWrittenInFileOrderAndKept) {
     folder.write(kTarnixSecondFileName, issSet());
     folder.write(kTarnixMergedFileName, "stale content of an earlier run\r\n");
     ElementCatalog state;
-    ASSERT_TRUE(loadCatalog(state, ElementSource::Tarnix, folder.path()).ok);
+    ASSERT_TRUE(loadCatalog(state, ElementSource::Tarnix, folder.path()).ok());
     EXPECT_EQ(folder.read(kTarnixMergedFileName), himawariSet() + issSet());
     EXPECT_EQ(state.Catalog[1].catalogNumber, "40267");
     EXPECT_EQ(state.Catalog[2].catalogNumber, "25544");
@@ -205,8 +206,8 @@ TEST(CatalogLoader, StopsAtCapacityWithoutMessage) {
     folder.write(kCompleteFileName, file);
     ElementCatalog state;
     CatalogLoadResult result = loadCatalog(state, ElementSource::Complete, folder.path());
-    EXPECT_TRUE(result.ok);
-    EXPECT_EQ(result.message, "");
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(loadMessage(result), "");
     EXPECT_EQ(state.CatalogCount, kCatalogCapacity);
     EXPECT_EQ(state.Catalog[kCatalogCapacity].catalogNumber, "40267");  // entry 30000 is the 30000th set
     EXPECT_EQ(catalogTooltip(state.CatalogCount), "衛星(30000件)");
@@ -219,15 +220,15 @@ TEST(CatalogLoader, SecondAttemptStartsAfresh) {
     // Two good sets and then a broken one: the partial catalogue is dropped.
     folder.write(kPresetFileName, issSet() + himawariSet() + joinLines({"BROKEN", "1 short"}));
     CatalogLoadResult first = loadCatalog(state, ElementSource::Preset, folder.path());
-    ASSERT_FALSE(first.ok);
-    EXPECT_EQ(first.message, msg::kLine1Length);
+    ASSERT_FALSE(first.ok());
+    EXPECT_EQ(loadMessage(first), msg::kLine1Length);
     EXPECT_EQ(state.CatalogCount, 0);
     EXPECT_EQ(state.Catalog[2].name, "");
 
     // The same file, repaired, loads cleanly: no file is left open.
     folder.write(kPresetFileName, himawariSet());
     CatalogLoadResult second = loadCatalog(state, ElementSource::Preset, folder.path());
-    ASSERT_TRUE(second.ok) << second.message;
+    ASSERT_TRUE(second.ok()) << loadMessage(second);
     EXPECT_EQ(state.CatalogCount, 1);
     EXPECT_EQ(state.Catalog[1].catalogNumber, "40267");
     EXPECT_EQ(state.Catalog[2].name, "");
@@ -238,8 +239,8 @@ TEST(CatalogLoader, ReloadDropsEntriesOfTheLongerEarlierLoad) {
     ElementCatalog state;
     folder.write(kPresetFileName, issSet() + himawariSet());
     folder.write(kCompleteFileName, himawariSet());
-    ASSERT_TRUE(loadCatalog(state, ElementSource::Preset, folder.path()).ok);
-    ASSERT_TRUE(loadCatalog(state, ElementSource::Complete, folder.path()).ok);
+    ASSERT_TRUE(loadCatalog(state, ElementSource::Preset, folder.path()).ok());
+    ASSERT_TRUE(loadCatalog(state, ElementSource::Complete, folder.path()).ok());
     EXPECT_EQ(state.CatalogCount, 1);
     EXPECT_EQ(state.Catalog[2].name, "");
 }
@@ -260,11 +261,11 @@ TEST(CatalogLoader, ShippedFilesLoadAndFindTheIss) {
     for (const auto& c : cases) {
         ElementCatalog state;
         CatalogLoadResult result = loadCatalog(state, c.elementSource, std::filesystem::path(source) / "data");
-        ASSERT_TRUE(result.ok) << c.name << ": " << result.message;
+        ASSERT_TRUE(result.ok()) << c.name << ": " << loadMessage(result);
         EXPECT_EQ(state.CatalogCount, c.expectedCount) << c.name;
         SearchOutcome found = searchSatellite("iss", -1, listedEntries(state));
-        ASSERT_TRUE(found.row.has_value()) << c.name;
-        const ElementSet& entry = state.Catalog[static_cast<std::size_t>(*found.row) + 1];
+        ASSERT_TRUE(found.ok()) << c.name;
+        const ElementSet& entry = state.Catalog[static_cast<std::size_t>(found.value()) + 1];
         EXPECT_EQ(listItemText(entry), "ISS (ZARYA)              25544") << c.name;
     }
 }

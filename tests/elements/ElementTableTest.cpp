@@ -43,7 +43,7 @@ TEST(ElementTable, RowsFiveAndFourteenAreEpochAndNow) {
     slot.meanAnomaly = 290.2511;
     slot.meanAnomalyNow = 12.5;
     ColumnTexts texts = columnTexts(slot);
-    EXPECT_STREQ(kTableRows[5].caption, kTableRows[14].caption);
+    EXPECT_STREQ(kTableRowCaptions[5], kTableRowCaptions[14]);
     EXPECT_EQ(texts[5], "290.2511");
     EXPECT_EQ(texts[14], "12.5000");
 }

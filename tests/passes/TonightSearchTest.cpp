@@ -22,7 +22,7 @@ constexpr double kSecondJd = 1.0 / 86400;
 const ElementCatalog& completeCatalog() {
     static const std::unique_ptr<ElementCatalog> state = [] {
         auto loaded = std::make_unique<ElementCatalog>();
-        EXPECT_TRUE(loadCatalogFile(*loaded, VELMORA_COMPLETE_TLE).ok);
+        EXPECT_TRUE(loadCatalogFile(*loaded, VELMORA_COMPLETE_TLE).ok());
         return loaded;
     }();
     return *state;

@@ -14,6 +14,7 @@
 #include "DownloadCache.h"
 #include "ElementCheck.h"
 #include "ElementTextFixture.h"
+#include "LoadMessage.h"
 #include "Manifest.h"
 #include "OmmCsv.h"
 #include "PresetRefresh.h"
@@ -108,7 +109,7 @@ TEST(ElementCheckTest, KeepsSetsInOrderWithNamesTheLoaderReadsWhole) {
 
     auto state = std::make_unique<ProgramState>();
     const CatalogLoadResult load = loadCatalogBytes(*state, elementFileBytes(check.sets));
-    ASSERT_TRUE(load.ok) << load.message;
+    ASSERT_TRUE(load.ok()) << loadMessage(load);
     ASSERT_EQ(state->CatalogCount, 3);
     EXPECT_EQ(state->Catalog[2].name, "ONE  TWO  THREE ");
     EXPECT_EQ(state->Catalog[3].catalogNumber, "43000");
@@ -234,7 +235,7 @@ TEST(OmmCsvTest, SixDigitRowsBecomeTleSetsFieldByField) {
     // The program's loader takes them, the Alpha-5 number as written.
     auto state = std::make_unique<ProgramState>();
     const CatalogLoadResult load = loadCatalogBytes(*state, elementFileBytes(conversion.sets));
-    ASSERT_TRUE(load.ok) << load.message;
+    ASSERT_TRUE(load.ok()) << loadMessage(load);
     ASSERT_EQ(state->CatalogCount, 3);
     const ElementSet& starlink = state->Catalog[1];
     EXPECT_EQ(starlink.catalogNumber, "T0123");
@@ -302,7 +303,7 @@ TEST(OmmCsvTest, LineBreaksInANameStayInsideTheSet) {
         if (conversion.sets.empty()) continue;
         auto state = std::make_unique<ProgramState>();
         const CatalogLoadResult load = loadCatalogBytes(*state, elementFileBytes(conversion.sets));
-        EXPECT_TRUE(load.ok) << name << ": " << load.message;
+        EXPECT_TRUE(load.ok()) << name << ": " << loadMessage(load);
         EXPECT_EQ(state->CatalogCount, static_cast<int>(conversion.sets.size())) << name;
     }
 }
@@ -329,7 +330,7 @@ TEST(OmmCsvTest, NamesThatAreNotUtf8LoadWithQuestionMarks) {
         EXPECT_EQ(conversion.sets[0].name, c.expected) << c.name;
         auto state = std::make_unique<ProgramState>();
         const CatalogLoadResult load = loadCatalogBytes(*state, elementFileBytes(conversion.sets));
-        ASSERT_TRUE(load.ok) << c.name << ": " << load.message;
+        ASSERT_TRUE(load.ok()) << c.name << ": " << loadMessage(load);
         EXPECT_EQ(state->Catalog[1].name, c.expected) << c.name;
     }
 }

@@ -24,7 +24,7 @@ std::unique_ptr<ProgramState> startedState(RunMode mode, OrbitModel model, syste
     auto state = std::make_unique<ProgramState>();
     state->Model = model;
     EXPECT_TRUE(readBodyTable(*state, VELMORA_DATA_DIR "/planets2.csv").ok());
-    EXPECT_TRUE(loadCatalog(*state, ElementSource::Preset, VELMORA_DATA_DIR).ok);
+    EXPECT_TRUE(loadCatalog(*state, ElementSource::Preset, VELMORA_DATA_DIR).ok());
     finishCatalogLoad(*state);
     state->LandmarkLon = 139.7;
     state->LandmarkLat = 35.7;

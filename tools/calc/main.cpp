@@ -17,7 +17,6 @@
 #include "PassReport.h"
 #include "catalog/CatalogListText.h"
 #include "catalog/CatalogLoader.h"
-#include "catalog/CatalogMessages.h"
 #include "catalog/SatelliteSearch.h"
 #include "elements/TableFile.h"
 #include "orbit/AccurateModel.h"
@@ -25,6 +24,7 @@
 #include "passes/TonightSearch.h"
 #include "platform/JstClock.h"
 #include "platform/TextFile.h"
+#include "run/CatalogTexts.h"
 #include "run/LoadDefaults.h"
 #include "run/RunTexts.h"
 #include "run/Tick.h"
@@ -62,8 +62,8 @@ std::optional<int> entryForKey(const ProgramState& state, const std::string& key
         if (sameTrimmed(state.Catalog[k].catalogNumber, key)) return k;
     }
     SearchOutcome found = searchSatellite(key, -1, listedEntries(state));
-    if (found.row) return *found.row + 1;
-    why = found.message;
+    if (found) return found.value() + 1;
+    why = searchMessage(found.failure());
     return std::nullopt;
 }
 
@@ -164,8 +164,8 @@ int listTonight(const ProgramState& state, const CalcOptions& o) {
 int run(const CalcOptions& o) {
     auto state = std::make_unique<ProgramState>();
     CatalogLoadResult loaded = loadCatalogFile(*state, o.tleFile);
-    if (!loaded.ok) {
-        std::cerr << loaded.message << '\n';
+    if (!loaded) {
+        std::cerr << catalogLoadMessage(loaded.failure()) << '\n';
         return kFileRejected;
     }
     if (o.list) return listCatalog(*state);

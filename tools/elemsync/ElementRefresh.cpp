@@ -10,6 +10,7 @@
 #include "WriteProblem.h"
 #include "catalog/CatalogLoader.h"
 #include "platform/AtomicReplace.h"
+#include "run/CatalogTexts.h"
 #include "run/ProgramState.h"
 
 namespace velmora::download {
@@ -34,7 +35,7 @@ bool isCancelled(const RefreshHooks& hooks) { return hooks.cancelled && hooks.ca
 // reads none (a damaged file is no measure of what a download should hold).
 int setsReadFrom(const fs::path& path, ProgramState& state) {
     const CatalogLoadResult load = loadCatalogFile(state, path);
-    return load.ok ? state.CatalogCount : 0;
+    return load.ok() ? state.CatalogCount : 0;
 }
 
 }  // namespace
@@ -110,11 +111,11 @@ RefreshReport refreshElementFiles(const DownloadSetting& given, const RefreshHoo
         }
         // The program's own loader must read back every set that is written.
         const CatalogLoadResult load = loadCatalogBytes(*state, completeBytes);
-        if (!load.ok || static_cast<std::size_t>(state->CatalogCount) != listed) {
+        if (!load || static_cast<std::size_t>(state->CatalogCount) != listed) {
             return failed(std::move(report), RefreshFailure::LoaderRejected,
-                          load.ok ? "the loader reads " + std::to_string(state->CatalogCount) + " of " +
+                          load ? "the loader reads " + std::to_string(state->CatalogCount) + " of " +
                                         std::to_string(listed) + " sets"
-                                  : load.message);
+                                  : catalogLoadMessage(load.failure()));
         }
     }
 

@@ -1,8 +1,12 @@
-// The texts the element catalogue shows to the user, exactly as displayed.
-// Half-width katakana are intentional: they are the program's own spelling.
+// The texts the user reads about the element catalogue, exactly as displayed,
+// built from the loader's and the search's failure kinds. Half-width katakana
+// are intentional: they are the program's own spelling.
 #pragma once
 
 #include <string>
+
+#include "catalog/CatalogLoader.h"
+#include "catalog/SatelliteSearch.h"
 
 namespace velmora::catalog_text {
 
@@ -22,3 +26,15 @@ inline constexpr const char* kNoMatchingSatellite = "該当衛星は見つかり
 inline constexpr const char* kSearchPrompt = "検索衛星の文字列(20文字以内)";
 
 }  // namespace velmora::catalog_text
+
+namespace velmora {
+
+// The error box of a refused load: the text of the problem, and for a file
+// error "ｴﾗｰが発生しました。(ｺｰﾄﾞ n)".
+std::string catalogLoadMessage(const CatalogLoadFailure& failure);
+
+// The message box of a search that found nothing: an error box for a refused
+// text, an information box when nothing matched.
+std::string searchMessage(SearchProblem problem);
+
+}  // namespace velmora
