@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "orbit/Constants.h"
+
 namespace velmora {
 
 double frac(double v) { return v - std::trunc(v); }
@@ -16,6 +18,10 @@ double M2E_set(double& M, double e) {
         E = Er * kRadToDeg;
     }
     return E;
+}
+
+double semiMajorAxisFromMeanMotion(double meanMotion) {
+    return std::cbrt(kGravParam / (4 * kPi * kPi * meanMotion * meanMotion));
 }
 
 double Acos(double x) {

@@ -1,4 +1,5 @@
-// Kepler's equation and the arc cosine that the whole orbit code shares.
+// Kepler's equation, his third law and the arc cosine that the whole orbit
+// code shares.
 //
 // Stored angles are degrees; every sine and cosine converts with kDegToRad.
 #pragma once
@@ -20,6 +21,10 @@ double frac(double v);
 // variable first. Newton's method from 90 (M in 0..180) or 270, always
 // 30 steps: enough for every e below 1 and the same cost every cycle.
 double M2E_set(double& M, double e);
+
+// Semi-major axis (km) of a two-body orbit of the given mean motion
+// (revolutions per day), by Kepler's third law with kGravParam.
+double semiMajorAxisFromMeanMotion(double meanMotion);
 
 // Arc cosine in radians, 0..PI; arguments at or beyond +-1 count as +-1, so
 // a ratio that rounding pushed past 1 never reaches the square root.

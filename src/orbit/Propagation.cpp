@@ -73,8 +73,7 @@ std::optional<SlotFailure> propagateSlot(OrbitState& state, int k) {
     if (k == 0) {
         a = kEarthRadius;
     } else {
-        // Kepler's third law: GravParam in km^3/day^2, mean motion in rev/day.
-        a = std::cbrt(kGravParam / (4 * kPi * kPi * s.meanMotionNow * s.meanMotionNow));
+        a = semiMajorAxisFromMeanMotion(s.meanMotionNow);
     }
     s.semiMajorAxis = a;
     s.semiMinorAxis = a * std::sqrt(1 - e * e);

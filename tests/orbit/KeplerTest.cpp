@@ -1,5 +1,6 @@
 // Expected values: Kepler's equation E - e sin E = M solved independently by
-// bisection below, and exact arc cosines of simple values.
+// bisection below, semi-major axes from the third law worked in seconds with
+// mu = 398600.4 km^3/s^2, and exact arc cosines of simple values.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -51,6 +52,28 @@ TEST(M2E_set, EdgesOfTheMeanAnomaly) {
         double M = c.M;
         EXPECT_NEAR(M2E_set(M, c.e), c.E, 1e-9) << c.name;
         EXPECT_EQ(M, c.Mafter) << c.name;
+    }
+}
+
+// a = (mu T^2 / 4 pi^2)^(1/3) with the period T in seconds.
+double semiMajorAxisBySeconds(double revPerDay) {
+    const double periodSec = 86400 / revPerDay;
+    return std::cbrt(398600.4 * periodSec * periodSec / (4 * kPi * kPi));
+}
+
+TEST(SemiMajorAxisFromMeanMotion, FollowsKeplersThirdLaw) {
+    struct Case { const char* name; double revPerDay, km; };
+    const Case cases[] = {
+        {"geosynchronous: one turn per sidereal day", 86400.0 / 86164.0, 42164.1},
+        {"space station", 15.49551867, semiMajorAxisBySeconds(15.49551867)},
+        {"Molniya: two turns a day", 2.00600000, semiMajorAxisBySeconds(2.006)},
+        {"sun-synchronous", 14.57, semiMajorAxisBySeconds(14.57)},
+        {"Moon-like, slower than a turn a day", 0.0366, semiMajorAxisBySeconds(0.0366)},
+    };
+    for (const auto& c : cases) {
+        // 0.1 km is far below any fault (radians for revolutions, days for
+        // seconds) and above the rounding of the constant to 7 digits.
+        EXPECT_NEAR(semiMajorAxisFromMeanMotion(c.revPerDay), c.km, 0.1) << c.name;
     }
 }
 

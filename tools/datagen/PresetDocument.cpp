@@ -13,32 +13,27 @@
 #include <QStringList>
 #include <QTextStream>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
-#include "platform/FileError.h"
+#include "catalog/CatalogLoader.h"
+#include "orbit/Constants.h"
+#include "orbit/Kepler.h"
 #include "platform/Numbers.h"
-#include "platform/TextFile.h"
+#include "run/CatalogTexts.h"
 
 namespace datagen {
 namespace {
 
-// The program's own constants, so the figures here match its element table:
-// EarthRadius in km and GravParam in km³/day².
-constexpr double kEarthRadiusKm = 6378.0;
-constexpr double kGravParamKm3PerDay2 = 2.975537e15;
-// The Earth turns once per sidereal day: 1440 / 1436.07 revolutions per day.
-constexpr double kSiderealRevPerDay = 1.0027379;
+// The Earth turns once per sidereal day.
+constexpr double kSiderealRevPerDay = velmora::kSolarDaySec / velmora::kSiderealDaySec;
 
 struct PresetSatellite {
-    QString name;  // as in the element file
-    int catalogNumber = 0;
-    QString epochUtc;
-    double inclinationDeg = 0;
-    double eccentricity = 0;
-    double meanMotionRevPerDay = 0;
+    velmora::ElementSet elements;  // as the program reads them
+    int catalogNumber = 0;         // the notes' key
     QString japaneseName;
     QString purpose;
+
+    QString name() const { return QString::fromStdString(elements.name).trimmed(); }
 };
 
 struct OrbitFigures {
@@ -50,19 +45,18 @@ struct OrbitFigures {
     QString kind;
 };
 
-OrbitFigures figuresOf(const PresetSatellite& s) {
+OrbitFigures figuresOf(const velmora::ElementSet& s) {
     OrbitFigures f{};
-    f.periodMin = 1440.0 / s.meanMotionRevPerDay;
-    const double n = 2.0 * std::numbers::pi * s.meanMotionRevPerDay;  // rad/day
-    f.semiMajorAxisKm = std::cbrt(kGravParamKm3PerDay2 / (n * n));
-    f.meanAltKm = f.semiMajorAxisKm - kEarthRadiusKm;
-    f.perigeeAltKm = f.semiMajorAxisKm * (1.0 - s.eccentricity) - kEarthRadiusKm;
-    f.apogeeAltKm = f.semiMajorAxisKm * (1.0 + s.eccentricity) - kEarthRadiusKm;
+    f.periodMin = velmora::kSolarDaySec / s.meanMotion / 60.0;
+    f.semiMajorAxisKm = velmora::semiMajorAxisFromMeanMotion(s.meanMotion);
+    f.meanAltKm = f.semiMajorAxisKm - velmora::kEarthRadius;
+    f.perigeeAltKm = f.semiMajorAxisKm * (1.0 - s.eccentricity) - velmora::kEarthRadius;
+    f.apogeeAltKm = f.semiMajorAxisKm * (1.0 + s.eccentricity) - velmora::kEarthRadius;
     // Kinds by the usual rules of thumb: one revolution per sidereal day is
     // geosynchronous (GEO over the equator, QZO when inclined), a strongly
     // eccentric orbit is HEO, a period under about two hours is LEO.
-    const bool synchronous = std::abs(s.meanMotionRevPerDay - kSiderealRevPerDay) < 0.05;
-    if (synchronous && s.inclinationDeg < 10.0) {
+    const bool synchronous = std::abs(s.meanMotion - kSiderealRevPerDay) < 0.05;
+    if (synchronous && s.inclination < 10.0) {
         f.kind = "GEO";
     } else if (synchronous) {
         f.kind = "QZO";
@@ -84,45 +78,29 @@ const QMap<QString, QString>& kindNames() {
     return names;
 }
 
-// "2026-08-21 12:47" from the epoch field yyddd.dddddddd (UTC).
-QString epochText(const std::string& line1) {
-    const int yy = static_cast<int>(velmora::readNumber(line1.substr(18, 2)));
-    const double dayOfYear = velmora::readNumber(line1.substr(20, 12));
-    const int year = yy < 57 ? 2000 + yy : 1900 + yy;
-    const int day = static_cast<int>(std::floor(dayOfYear));
-    const int minutes = static_cast<int>(std::floor((dayOfYear - day) * 1440.0));
-    const QDate date = QDate(year, 1, 1).addDays(day - 1 + minutes / 1440);
+// "2026-08-21 12:47" (UTC), the epoch cut to the minute.
+QString epochText(const velmora::ElementSet& s) {
+    const int day = static_cast<int>(std::floor(s.epochDayOfYear));
+    const int minutes = static_cast<int>(std::floor((s.epochDayOfYear - day) * 1440.0));
+    const QDate date = QDate(s.epochYear, 1, 1).addDays(day - 1 + minutes / 1440);
     return QString("%1 %2:%3")
         .arg(date.toString("yyyy-MM-dd"))
         .arg(minutes % 1440 / 60, 2, 10, QChar('0'))
         .arg(minutes % 60, 2, 10, QChar('0'));
 }
 
-// Element sets of three lines: name, line 1, line 2 (columns as in the TLE form).
+// The element file read as the program reads it when preset is chosen.
 std::string readElementSets(const std::string& path, std::vector<PresetSatellite>& out) {
-    try {
-        velmora::TextReader reader(path);
-        while (!reader.onlyBlankLinesLeft()) {
-            const std::string name = reader.readField();
-            const std::string line1 = reader.readField();
-            const std::string line2 = reader.readField();
-            if (line1.rfind("1 ", 0) != 0 || line2.rfind("2 ", 0) != 0 || line1.size() < 69 ||
-                line2.size() < 69) {
-                return path + ": not an element set after " + name;
-            }
-            PresetSatellite s;
-            s.name = QString::fromStdString(name).trimmed();
-            s.catalogNumber = static_cast<int>(velmora::readNumber(line2.substr(2, 5)));
-            s.epochUtc = epochText(line1);
-            s.inclinationDeg = velmora::readNumber(line2.substr(8, 8));
-            s.eccentricity = velmora::readNumber("0." + line2.substr(26, 7));
-            s.meanMotionRevPerDay = velmora::readNumber(line2.substr(52, 11));
-            out.push_back(s);
-        }
-    } catch (const velmora::FileError& e) {
-        return path + ": " + e.what();
+    velmora::ElementCatalog catalog;
+    const velmora::CatalogLoadResult load = velmora::loadCatalogFile(catalog, path);
+    if (!load) return path + ": " + velmora::catalogLoadMessage(load.failure());
+    for (int k = 1; k <= catalog.CatalogCount; ++k) {
+        PresetSatellite s;
+        s.elements = catalog.Catalog[k];
+        s.catalogNumber = static_cast<int>(velmora::readNumber(s.elements.catalogNumber));
+        out.push_back(s);
     }
-    return out.empty() ? path + ": no element sets" : std::string();
+    return {};
 }
 
 std::string attachNotes(const std::string& path, std::vector<PresetSatellite>& sats) {
@@ -140,7 +118,7 @@ std::string attachNotes(const std::string& path, std::vector<PresetSatellite>& s
     for (PresetSatellite& s : sats) {
         const auto note = notes.find(s.catalogNumber);
         if (note == notes.end()) {
-            return path + ": no note for " + s.name.toStdString() + " (" +
+            return path + ": no note for " + s.name().toStdString() + " (" +
                    std::to_string(s.catalogNumber) + ")";
         }
         s.japaneseName = (*note)[0];
@@ -159,7 +137,7 @@ QString kilometres(double km) {
 }
 
 // Near-circular orbits get one altitude, eccentric ones their range.
-QString altitudeText(const OrbitFigures& f, const PresetSatellite& s) {
+QString altitudeText(const OrbitFigures& f, const velmora::ElementSet& s) {
     if (s.eccentricity < 0.01) return QString("約 %1 km").arg(kilometres(f.meanAltKm));
     return QString("%1～%2 km").arg(kilometres(f.perigeeAltKm), kilometres(f.apogeeAltKm));
 }
@@ -276,12 +254,15 @@ void writeIntroduction(PageWriter& out, std::size_t count, const QString& fileNa
 
     out.paragraph("軌道の数値の求め方", font(12, true), kHeading);
     out.skip(1.5);
+    // The radius quoted is the one the altitudes are computed with.
+    const QString earthRadius = kilometres(velmora::kEarthRadius);
     const QStringList rules{
         "周期(分) = 1440 ÷ 平均運動(回/日)",
         "軌道長半径 a = (μ ÷ n²) の立方根。μ は地球の重力定数(398,600 km³/s²)、n は平均運動を"
         "角速度に直したもの",
-        "高度 = a − 地球半径(6,378 km)。離心率が 0.01 以上の軌道では、近地点高度 a(1 − e) − "
-        "6,378 km から遠地点高度 a(1 + e) − 6,378 km までの範囲を示します(e は離心率)",
+        QString("高度 = a − 地球半径(%1 km)。離心率が 0.01 以上の軌道では、近地点高度 a(1 − e) − "
+                "%1 km から遠地点高度 a(1 + e) − %1 km までの範囲を示します(e は離心率)")
+            .arg(earthRadius),
         "軌道傾斜角は赤道面に対する軌道面の傾きです。90度に近い軌道は極の近くを通り、98度前後の"
         "太陽同期軌道は毎日ほぼ同じ地方時に同じ地域の上空を通ります",
     };
@@ -323,25 +304,27 @@ void writeSummaryTable(PageWriter& out, const std::vector<PresetSatellite>& sats
     row(head, headFont, QColor(200, 214, 236));
     for (std::size_t i = 0; i < sats.size(); ++i) {
         const PresetSatellite& s = sats[i];
-        const OrbitFigures f = figuresOf(s);
-        row({QString::number(i + 1), s.name, QString::number(s.catalogNumber), f.kind,
-             QString::number(s.inclinationDeg, 'f', 2) + "°",
-             QString::number(f.periodMin, 'f', 1) + " 分", altitudeText(f, s)},
+        const velmora::ElementSet& e = s.elements;
+        const OrbitFigures f = figuresOf(e);
+        row({QString::number(i + 1), s.name(), QString::number(s.catalogNumber), f.kind,
+             QString::number(e.inclination, 'f', 2) + "°",
+             QString::number(f.periodMin, 'f', 1) + " 分", altitudeText(f, e)},
             cellFont, i % 2 ? kBand : QColor());
     }
     out.skip(6);
 }
 
 void writeSatellite(PageWriter& out, std::size_t index, const PresetSatellite& s) {
-    const OrbitFigures f = figuresOf(s);
+    const velmora::ElementSet& e = s.elements;
+    const OrbitFigures f = figuresOf(e);
     const QString facts =
         QString("カタログ番号 %1  ／  種類 %2(%3)  ／  元期 %4 UTC")
             .arg(s.catalogNumber)
-            .arg(f.kind, kindNames().value(f.kind), s.epochUtc);
+            .arg(f.kind, kindNames().value(f.kind), epochText(e));
     QString orbit = QString("軌道傾斜角 %1°  ／  周期 %2 分  ／  離心率 %3  ／  高度 %4")
-                        .arg(QString::number(s.inclinationDeg, 'f', 2),
+                        .arg(QString::number(e.inclination, 'f', 2),
                              QString::number(f.periodMin, 'f', 1),
-                             QString::number(s.eccentricity, 'f', 4), altitudeText(f, s));
+                             QString::number(e.eccentricity, 'f', 4), altitudeText(f, e));
     const double indent = 4;
     const double needed = 8 + out.measure(facts, font(9), out.width() - indent) +
                           out.measure(orbit, font(9), out.width() - indent) +
@@ -353,7 +336,7 @@ void writeSatellite(PageWriter& out, std::size_t index, const PresetSatellite& s
     out.text(QString("%1. %2").arg(index + 1).arg(s.japaneseName), font(11.5, true), kHeading,
              indent, out.width() - indent - 4);
     out.skip(0.8);
-    out.text(s.name, font(9), kMuted, indent, out.width() - indent - 3, Qt::AlignRight);
+    out.text(s.name(), font(9), kMuted, indent, out.width() - indent - 3, Qt::AlignRight);
     out.skip(8);
     out.paragraph(facts, font(9), kMuted, indent);
     out.skip(0.5);
