@@ -14,9 +14,9 @@
 
 #include "app/SatelliteListPanel.h"
 #include "catalog/SatelliteSearch.h"
-#include "run/UpdateCycle.h"
 #include "passes/TonightSearch.h"
 #include "run/TrackingSetup.h"
+#include "run/UpdateCycle.h"
 #include "ui/FrmParameter.h"
 #include "ui/FrmTonight.h"
 
