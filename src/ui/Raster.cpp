@@ -177,11 +177,11 @@ void drawShape(QImage& image, const ShapeBox& m) {
     }
     const int bw = m.borderWidth;
     const int iFrom = std::max(0, -left);
-    const int iTo = std::min(w, out.width() - left) - 1;
+    const int iLast = std::min(w, out.width() - left) - 1;
     const int jFrom = std::max(0, -top);
     const int jTo = std::min(h, out.height() - top);
     const auto put = [&](int j, int from, int to, QRgb rgb) {
-        for (int i = std::max(from, iFrom); i <= std::min(to, iTo); ++i) out.put(left + i, top + j, rgb);
+        for (int i = std::max(from, iFrom); i <= std::min(to, iLast); ++i) out.put(left + i, top + j, rgb);
     };
     for (int j = jFrom; j < jTo; ++j) {
         const Run shape = insideRun(m.shape, j, w, h);
