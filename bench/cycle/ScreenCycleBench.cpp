@@ -140,8 +140,10 @@ struct ScreenRun {
     }
 
     // One update, the sky view's redraw with it when `sky`, then the event
-    // loop's turn: layout requests and the repaint of what changed.
-    void update(bool sky) {
+    // loop's turn: layout requests and the repaint of what changed. Not
+    // inlined, so that a profiler can cut the run into updates
+    // (valgrind --tool=callgrind --dump-before='*ScreenRun::update*').
+    [[gnu::noinline]] void update(bool sky) {
         fire(*tmrTrace);
         if (sky) fire(*tmrView);
         QCoreApplication::processEvents();

@@ -32,11 +32,13 @@ const std::array<TableRow, kTableRowCount> kTableRows = {{
     {"##0.0000", &TrackedBody::flightPathAngle},
 }};
 
+double cellValue(const TrackedBody& slot, int row) { return slot.*kTableRows[row].value; }
+
+std::string cellText(double value, int row) { return formatPattern(value, kTableRows[row].pattern); }
+
 ColumnTexts columnTexts(const TrackedBody& slot) {
     ColumnTexts texts;
-    for (int r = 0; r < kTableRowCount; ++r) {
-        texts[r] = formatPattern(slot.*kTableRows[r].value, kTableRows[r].pattern);
-    }
+    for (int r = 0; r < kTableRowCount; ++r) texts[r] = cellText(cellValue(slot, r), r);
     return texts;
 }
 

@@ -23,6 +23,10 @@ extern const std::array<TableRow, kTableRowCount> kTableRows;
 
 using ColumnTexts = std::array<std::string, kTableRowCount>;
 
+// Row `row`'s value of one slot and its text.
+double cellValue(const TrackedBody& slot, int row);
+std::string cellText(double value, int row);
+
 // The 25 formatted values of one slot, row 0 first.
 ColumnTexts columnTexts(const TrackedBody& slot);
 

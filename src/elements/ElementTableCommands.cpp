@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <bit>
+
 #include "elements/ElementTable.h"
 #include "elements/TableFile.h"
 #include "platform/FileError.h"
@@ -32,7 +34,8 @@ ElementTableCommands::ElementTableCommands(ProgramState& state, Services& servic
       services_(services),
       window_(frmOrbitE),
       frmTrace_(frmTrace),
-      frm3DZoom_(frm3DZoom) {
+      frm3DZoom_(frm3DZoom),
+      shown_(frmOrbitE.txtItem.size()) {
     connect(frmTrace.cmdOrbitE, &QPushButton::clicked, this, &ElementTableCommands::open);
     connect(frmOrbitE.cmfSave, &QPushButton::clicked, this, &ElementTableCommands::save);
     connect(frmOrbitE.cmdClose, &QPushButton::clicked, this, &ElementTableCommands::close);
@@ -44,14 +47,21 @@ void ElementTableCommands::OrbitEedit(int slot) {
     const TrackedBody& body = state_.TrackSlot[slot];
     const int column = slot - 1;
     window_.lblCitem[static_cast<std::size_t>(column)]->setText(q(columnCaption(body.name)));
-    const ColumnTexts texts = columnTexts(body);
     for (int r = 0; r < FrmOrbitE::kRows; ++r) {
+        // Bits, not ==: 0 and -0 are written differently.
+        const double value = cellValue(body, r);
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        ShownCell& cell = shown_[static_cast<std::size_t>(FrmOrbitE::kRows * column + r)];
+        if (!cell.known || cell.valueBits != bits) {
+            cell.text = q(cellText(value, r));
+            cell.valueBits = bits;
+            cell.known = true;
+        }
         // An edited box differs and is overwritten; an unchanged one (the
         // elements stay put between updates) is left alone, sparing the box's
         // new text layout and undo history.
         QLineEdit& box = itemBox(window_, column, r);
-        const QString text = q(texts[static_cast<std::size_t>(r)]);
-        if (box.text() != text) box.setText(text);
+        if (box.text() != cell.text) box.setText(cell.text);
     }
 }
 

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 #include "run/ProgramState.h"
 #include "ui/PlatformServices.h"
 
@@ -33,11 +36,20 @@ public:
     void unload();
 
 private:
+    // The value a box was last filled from and its text, so that a value
+    // that stays put between updates is not formatted again.
+    struct ShownCell {
+        std::uint64_t valueBits = 0;
+        bool known = false;
+        QString text;
+    };
+
     ProgramState& state_;
     Services& services_;
     FrmOrbitE& window_;
     FrmTrace& frmTrace_;
     Frm3DZoom& frm3DZoom_;
+    std::vector<ShownCell> shown_;  // box by box, as txtItem
 };
 
 }  // namespace velmora

@@ -138,6 +138,32 @@ bool insideShape(RasterShape shape, int i, int j, int w, int h) {
     return false;
 }
 
+// The pixels of row j inside a w x h shape, as one run: every shape is
+// convex and symmetric, so a row that has any has its middle pixel and the
+// ends can be searched for from there. Empty (first > last) when none.
+struct Run {
+    int first;
+    int last;
+};
+Run insideRun(RasterShape shape, int j, int w, int h) {
+    const int middle = (w - 1) / 2;
+    if (!insideShape(shape, middle, j, w, h)) return {0, -1};
+    int outside = -1;  // the first is in (outside, inside]
+    int inside = middle;
+    while (inside - outside > 1) {
+        const int i = outside + (inside - outside) / 2;
+        (insideShape(shape, i, j, w, h) ? inside : outside) = i;
+    }
+    const int first = inside;
+    inside = middle;  // the last is in [inside, outside)
+    outside = w;
+    while (outside - inside > 1) {
+        const int i = inside + (outside - inside) / 2;
+        (insideShape(shape, i, j, w, h) ? inside : outside) = i;
+    }
+    return {first, inside};
+}
+
 }  // namespace
 
 void drawShape(QImage& image, const ShapeBox& m) {
@@ -150,41 +176,30 @@ void drawShape(QImage& image, const ShapeBox& m) {
         return;
     }
     const int bw = m.borderWidth;
-    const QRgb border = m.border;
-    const QRgb fill = m.fill;
     const int iFrom = std::max(0, -left);
-    const int iTo = std::min(w, out.width() - left);
+    const int iLast = std::min(w, out.width() - left) - 1;
     const int jFrom = std::max(0, -top);
     const int jTo = std::min(h, out.height() - top);
-    const auto interior = [&](int i, int j) {
-        return bw <= 0 || insideShape(m.shape, i - bw, j - bw, w - 2 * bw, h - 2 * bw);
+    const auto put = [&](int j, int from, int to, QRgb rgb) {
+        for (int i = std::max(from, iFrom); i <= std::min(to, iLast); ++i) out.put(left + i, top + j, rgb);
     };
-    if (!m.filled) {
-        // Every shape is convex, so a row's interior is one run: walk in
-        // from both ends to it and leave it alone (a large ring, such as a
-        // horizon, then costs its outline rather than its area).
-        for (int j = jFrom; j < jTo; ++j) {
-            int i = iFrom;
-            for (; i < iTo; ++i) {
-                if (!insideShape(m.shape, i, j, w, h)) continue;
-                if (interior(i, j)) break;
-                out.put(left + i, top + j, border);
-            }
-            for (int k = iTo - 1; k > i; --k) {
-                if (!insideShape(m.shape, k, j, w, h)) continue;
-                if (interior(k, j)) break;
-                out.put(left + k, top + j, border);
-            }
-        }
-        return;
-    }
     for (int j = jFrom; j < jTo; ++j) {
-        for (int i = iFrom; i < iTo; ++i) {
-            if (!insideShape(m.shape, i, j, w, h)) {
-                continue;
-            }
-            out.put(left + i, top + j, interior(i, j) ? fill : border);
+        const Run shape = insideRun(m.shape, j, w, h);
+        if (shape.first > shape.last) continue;
+        // The interior, in the shape's columns; with no border all of it.
+        Run interior{shape.first, shape.last};
+        if (bw > 0) {
+            interior = insideRun(m.shape, j - bw, w - 2 * bw, h - 2 * bw);
+            interior.first += bw;
+            interior.last += bw;
         }
+        if (interior.first > interior.last) {
+            put(j, shape.first, shape.last, m.border);
+            continue;
+        }
+        put(j, shape.first, std::min(shape.last, interior.first - 1), m.border);
+        if (m.filled) put(j, std::max(shape.first, interior.first), std::min(shape.last, interior.last), m.fill);
+        put(j, std::max(shape.first, interior.last + 1), shape.last, m.border);
     }
 }
 

@@ -285,8 +285,11 @@ TEST_F(ElementTableWindowTest, AnEditedBoxIsSavedAsEditedUntilTheNextUpdate) {
     EXPECT_EQ(csvLines(folder_.read(file))[3 + 21][2], "\"0.0000\"");
     EXPECT_EQ(savedNames(), std::vector<std::string>{file});
 
+    // The inclination stays put between updates, and an edit of it goes too.
+    box(2, 2).setText("typed");
     runTicks(1);
     EXPECT_NE(box(2, 21).text(), "0.0000");
+    EXPECT_NE(box(2, 2).text(), "typed");
     expectFilledAsComputed();
 }
 

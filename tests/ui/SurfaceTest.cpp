@@ -143,6 +143,76 @@ TEST_F(SurfaceFixture, CircleAndOpenMarkers) {
     EXPECT_EQ(at(surface, 24, 14), kRed) << "filled once made solid";
 }
 
+// Markers of every shape, size and border width: each is mirror-symmetric in
+// its box, every row and column of it one run, the border the same whether
+// filled or not, and a marker cut by the surface's edges is the uncut one
+// cropped.
+TEST(SurfaceMarkers, EveryShapeIsOneSymmetricRunPerRowAndCutCleanlyAtTheEdges) {
+    constexpr int kLeft = 50;
+    constexpr int kTop = 40;
+    const auto draw = [](Surface& s, Marker::Shape shape, int w, int h, int border, bool filled, int left, int top) {
+        s.setBackColor(QColor(kBack));
+        Marker* m = s.addMarker(QStringLiteral("m"));
+        m->setShape(shape);
+        m->setBorderColor(QColor(kRed));
+        m->setFillColor(QColor(kGreen));
+        m->setBorderWidth(border);
+        m->setFilled(filled);
+        m->move(left, top);
+        m->setWidth(w);
+        m->setHeight(h);
+        m->setVisible(true);
+        return s.render().copy();
+    };
+    for (const auto shape : {Marker::Shape::Rectangle, Marker::Shape::RoundedRectangle, Marker::Shape::Ellipse}) {
+        for (const int w : {1, 2, 3, 4, 7, 8, 13, 24, 31}) {
+            for (const int h : {1, 2, 5, 6, 9, 20}) {
+                for (const int border : {0, 1, 2, 3}) {
+                    SCOPED_TRACE(::testing::Message() << "shape " << static_cast<int>(shape) << ", " << w << "x" << h
+                                                      << ", border " << border);
+                    Surface filledSurface(120, 100);
+                    Surface openSurface(120, 100);
+                    const QImage filled = draw(filledSurface, shape, w, h, border, true, kLeft, kTop);
+                    const QImage open = draw(openSurface, shape, w, h, border, false, kLeft, kTop);
+                    const auto px = [&](const QImage& image, int i, int j) {
+                        return image.pixel(kLeft + i, kTop + j) | 0xFF000000u;
+                    };
+                    for (int j = -1; j <= h; ++j) {
+                        int runs = 0;
+                        for (int i = -1; i <= w; ++i) {
+                            const QRgb here = px(filled, i, j);
+                            const bool inBox = i >= 0 && j >= 0 && i < w && j < h;
+                            if (!inBox) {
+                                ASSERT_EQ(here, kBack) << "outside the box at " << i << "," << j;
+                                continue;
+                            }
+                            ASSERT_EQ(here, px(filled, w - 1 - i, j)) << "left-right mirror at " << i << "," << j;
+                            ASSERT_EQ(here, px(filled, i, h - 1 - j)) << "top-bottom mirror at " << i << "," << j;
+                            ASSERT_EQ(px(open, i, j), here == kGreen ? kBack : here) << "open at " << i << "," << j;
+                            if (here != kBack && px(filled, i - 1, j) == kBack) ++runs;
+                        }
+                        ASSERT_LE(runs, 1) << "row " << j;
+                    }
+                    if (shape == Marker::Shape::Rectangle) {
+                        const QRgb corner = border > 0 ? kRed : kGreen;
+                        ASSERT_EQ(px(filled, 0, 0), corner) << "a rectangle fills its whole box";
+                        ASSERT_EQ(px(filled, w - 1, h - 1), corner);
+                    }
+                    // The same marker on a smaller surface whose top left
+                    // corner, then its bottom right one, lies at its middle.
+                    const QPoint cuts[] = {{kLeft + w / 2, kTop + h / 2}, {kLeft + w / 2 - 40, kTop + h / 2 - 30}};
+                    for (const QPoint& at : cuts) {
+                        Surface cut(40, 30);
+                        const QImage image = draw(cut, shape, w, h, border, true, kLeft - at.x(), kTop - at.y());
+                        ASSERT_EQ(image, filled.copy(at.x(), at.y(), 40, 30).convertToFormat(image.format()))
+                            << "cut at " << at.x() << "," << at.y();
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SurfaceFixture, LineControlsAreDottedOrSolidAndSurviveClear) {
     LineControl* dotted = surface.addLine(QStringLiteral("linMap(3)"));
     dotted->setPoints(0, 5, 39, 5);
