@@ -20,11 +20,14 @@ public:
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     void put(int x, int y, QRgb rgb) {
         if (contains(x, y)) {
-            bits_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = rgb;
+            *at(x, y) = rgb;
         }
     }
     int width() const { return width_; }
     int height() const { return height_; }
+    std::ptrdiff_t stride() const { return stride_; }
+    // The pixel at (x, y), which must be inside.
+    QRgb* at(int x, int y) const { return bits_ + static_cast<std::ptrdiff_t>(y) * stride_ + x; }
 
 private:
     QRgb* bits_;
@@ -34,10 +37,17 @@ private:
 };
 
 // Clips the segment to the pixel-centre box [-1, w] x [-1, h] (Liang-Barsky);
-// false when nothing of it lies inside.
+// false when nothing of it lies inside. A segment with both ends in the box
+// comes back as x1 + (x2 - x1), as the general case computes it.
 bool clipSegment(double& x1, double& y1, double& x2, double& y2, int w, int h) {
     const double dx = x2 - x1;
     const double dy = y2 - y1;
+    const auto inBox = [w, h](double x, double y) { return x >= -1.0 && x <= w && y >= -1.0 && y <= h; };
+    if (inBox(x1, y1) && inBox(x2, y2)) {
+        x2 = x1 + dx;
+        y2 = y1 + dy;
+        return true;
+    }
     double t0 = 0.0;
     double t1 = 1.0;
     const double p[4] = {-dx, dx, -dy, dy};
@@ -68,44 +78,37 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, int w, int h) {
     return true;
 }
 
-// Bresenham line including both ends; a dotted line shows two pixels of
-// every four.
-void segment(PixelWriter& out, double x1, double y1, double x2, double y2, QRgb rgb,
-                 bool dotted) {
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
-        return;
-    }
-    x1 = clampCoordinate(x1);
-    y1 = clampCoordinate(y1);
-    x2 = clampCoordinate(x2);
-    y2 = clampCoordinate(y2);
-    if (!clipSegment(x1, y1, x2, y2, out.width(), out.height())) {
-        return;
-    }
-    int x = toPixel(x1);
-    int y = toPixel(y1);
-    const int xEnd = toPixel(x2);
-    const int yEnd = toPixel(y2);
+// The Bresenham walk from (x, y) to (xEnd, yEnd), both included, one pixel
+// per step of the longer axis; a dotted walk sets two pixels of every four.
+// Unchecked, every pixel of the walk must be inside the image, and the walk
+// goes straight through the scanlines.
+template <bool kChecked, bool kDotted>
+void walkSegment(PixelWriter& out, int x, int y, int xEnd, int yEnd, QRgb rgb) {
     const int dx = std::abs(xEnd - x);
     const int dy = -std::abs(yEnd - y);
     const int sx = x < xEnd ? 1 : -1;
     const int sy = y < yEnd ? 1 : -1;
+    const std::ptrdiff_t rowStep = sy * out.stride();
+    QRgb* pixel = kChecked ? nullptr : out.at(x, y);
     int err = dx + dy;
+    const int steps = std::max(dx, -dy);
     for (int step = 0;; ++step) {
-        if (!dotted || step % 4 < 2) {
-            out.put(x, y, rgb);
+        if (!kDotted || (step & 3) < 2) {
+            if constexpr (kChecked) {
+                out.put(x, y, rgb);
+            } else {
+                *pixel = rgb;
+            }
         }
-        if (x == xEnd && y == yEnd) {
-            break;
-        }
+        if (step == steps) break;
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
-            x += sx;
+            if constexpr (kChecked) x += sx; else pixel += sx;
         }
         if (e2 <= dx) {
             err += dx;
-            y += sy;
+            if constexpr (kChecked) y += sy; else pixel += rowStep;
         }
     }
 }
@@ -215,8 +218,29 @@ void putPixel(QImage& image, double x, double y, QRgb rgb) {
 }
 
 void drawSegment(QImage& image, double x1, double y1, double x2, double y2, QRgb rgb, bool dotted) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
+        return;
+    }
+    x1 = clampCoordinate(x1);
+    y1 = clampCoordinate(y1);
+    x2 = clampCoordinate(x2);
+    y2 = clampCoordinate(y2);
     PixelWriter out(image);
-    segment(out, x1, y1, x2, y2, rgb, dotted);
+    if (!clipSegment(x1, y1, x2, y2, out.width(), out.height())) {
+        return;
+    }
+    // The clipped ends are within a pixel of the image, so they need no clamp.
+    const int x = static_cast<int>(std::nearbyint(x1));
+    const int y = static_cast<int>(std::nearbyint(y1));
+    const int xEnd = static_cast<int>(std::nearbyint(x2));
+    const int yEnd = static_cast<int>(std::nearbyint(y2));
+    // The walk stays in the box of its ends: with both ends inside, every
+    // pixel is.
+    if (out.contains(x, y) && out.contains(xEnd, yEnd)) {
+        (dotted ? walkSegment<false, true> : walkSegment<false, false>)(out, x, y, xEnd, yEnd, rgb);
+    } else {
+        (dotted ? walkSegment<true, true> : walkSegment<true, false>)(out, x, y, xEnd, yEnd, rgb);
+    }
 }
 
 bool fillTriangle(QImage& image, double x1, double y1, double x2, double y2, double x3, double y3, QRgb rgb) {

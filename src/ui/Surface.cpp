@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "ui/Raster.h"
 
@@ -17,6 +18,13 @@ using raster::kCoordinateLimit;
 using raster::opaque;
 
 bool finite(double a) { return std::isfinite(a); }
+
+// The smallest box holding both, an empty box holding nothing.
+QRect united(const QRect& a, const QRect& b) {
+    if (a.isEmpty()) return b.isEmpty() ? QRect() : b;
+    if (b.isEmpty()) return a;
+    return a.united(b);
+}
 
 raster::RasterShape rasterShape(Marker::Shape shape) {
     switch (shape) {
@@ -145,6 +153,7 @@ Surface::Surface(int width, int height, QObject* parent)
     : QObject(parent),
       size_(std::max(width, 1), std::max(height, 1)),
       font_(defaultSurfaceFont()),
+      background_(size_, QImage::Format_RGB32),
       drawing_(size_, QImage::Format_ARGB32_Premultiplied),
       frame_(size_, QImage::Format_RGB32) {
     drawing_.fill(Qt::transparent);
@@ -159,6 +168,7 @@ void Surface::markChanged() {
 
 void Surface::setBackColor(const QColor& color) {
     backColor_ = color;
+    backgroundChanged_ = true;
     markChanged();
 }
 
@@ -174,11 +184,17 @@ bool Surface::loadPicture(const QString& path) {
 
 void Surface::setPicture(const QImage& picture) {
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    backgroundChanged_ = true;
     markChanged();
 }
 
 void Surface::clear() {
-    drawing_.fill(Qt::transparent);
+    // Only a drawing drawn on since the last clear can be other than transparent.
+    if (drawnLeft_ <= drawnRight_) {
+        drawing_.fill(Qt::transparent);
+        drawnLeft_ = drawnTop_ = kNone;
+        drawnRight_ = drawnBottom_ = -kNone;
+    }
     markChanged();
 }
 
@@ -187,11 +203,15 @@ void Surface::setPixel(double x, double y, const QColor& color) {
         return;
     }
     raster::putPixel(drawing_, x, y, opaque(color));
+    noteDrawn(x, y, x, y);
     markChanged();
 }
 
 void Surface::line(double x1, double y1, double x2, double y2, const QColor& color) {
     raster::drawSegment(drawing_, x1, y1, x2, y2, opaque(color), false);
+    if (finite(x1) && finite(y1) && finite(x2) && finite(y2)) {
+        noteDrawn(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    }
     markChanged();
 }
 
@@ -203,6 +223,7 @@ void Surface::triangle(double x1, double y1, double x2, double y2, double x3, do
     if (!raster::fillTriangle(drawing_, x1, y1, x2, y2, x3, y3, opaque(color))) {
         return;
     }
+    noteDrawn(std::min({x1, x2, x3}), std::min({y1, y2, y3}), std::max({x1, x2, x3}), std::max({y1, y2, y3}));
     markChanged();
 }
 
@@ -211,6 +232,7 @@ void Surface::circle(double x, double y, double radius, const QColor& color) {
         return;
     }
     raster::drawCircle(drawing_, x, y, radius, opaque(color), opaque(fillColor_));
+    noteDrawn(x - radius - 1.0, y - radius - 1.0, x + radius + 1.0, y + radius + 1.0);
     markChanged();
 }
 
@@ -227,7 +249,14 @@ void Surface::text(double x, double y, const QString& text, const QColor& color)
     painter.setFont(font_);
     painter.setPen(color);
     const QFontMetricsF metrics(font_, &drawing_);
-    painter.drawText(QPointF(clampCoordinate(x), clampCoordinate(y) + metrics.ascent()), text);
+    const QPointF baseline(clampCoordinate(x), clampCoordinate(y) + metrics.ascent());
+    painter.drawText(baseline, text);
+    // The text's ink, with a line's height of room on every side for glyphs
+    // that reach beyond their advance or the font's ascent and descent.
+    const QRectF ink = metrics.boundingRect(text).translated(baseline);
+    const double room = metrics.height();
+    noteDrawn(std::min(ink.left(), baseline.x()) - room, ink.top() - room,
+              std::max(ink.right(), baseline.x() + metrics.horizontalAdvance(text)) + room, ink.bottom() + room);
     markChanged();
 }
 
@@ -261,14 +290,64 @@ const QImage& Surface::render() {
 }
 
 void Surface::compose() {
-    frame_.fill(backColor_);
-    {
-        QPainter painter(&frame_);
+    if (backgroundChanged_) {
+        background_.fill(backColor_);
         if (!picture_.isNull()) {
+            QPainter painter(&background_);
             painter.drawImage(0, 0, picture_);
         }
-        painter.drawImage(0, 0, drawing_);
+        backgroundChanged_ = false;
+        shownBox_ = frame_.rect();
     }
+    // Outside what was shown and what is to be shown, the frame already is
+    // the background; inside, the background comes back and the drawing goes
+    // over it where it may have something.
+    const QRect drawn = drawnBox();
+    const QRect showing = united(drawn, controlsBox());
+    const QRect redo = united(shownBox_, showing);
+    const uchar* back = background_.constBits();
+    uchar* bits = frame_.bits();
+    for (int row = redo.top(); row <= redo.bottom(); ++row) {
+        const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(row) * frame_.bytesPerLine() + redo.left() * 4;
+        std::memcpy(bits + at, back + at, static_cast<std::size_t>(redo.width()) * 4);
+    }
+    if (!drawn.isEmpty()) {
+        QPainter painter(&frame_);
+        painter.drawImage(drawn.topLeft(), drawing_, drawn);
+    }
+    shownBox_ = showing;
+    drawControls();
+}
+
+QRect Surface::controlsBox() const {
+    QRect box;
+    for (const LineControl* line : lines_) {
+        if (line->isVisible()) {
+            box = united(box, boxAround(std::min(line->x1(), line->x2()), std::min(line->y1(), line->y2()),
+                                        std::max(line->x1(), line->x2()), std::max(line->y1(), line->y2())));
+        }
+    }
+    for (const Marker* m : markers_) {
+        if (m->isVisible()) {
+            box = united(box, boxAround(m->left(), m->top(), m->left() + m->width(), m->top() + m->height()));
+        }
+    }
+    return box;
+}
+
+QRect Surface::drawnBox() const {
+    if (drawnRight_ < drawnLeft_) return {};
+    return boxAround(drawnLeft_, drawnTop_, drawnRight_, drawnBottom_);
+}
+
+QRect Surface::boxAround(double left, double top, double right, double bottom) const {
+    const auto low = [](double v) { return static_cast<int>(std::floor(clampCoordinate(v))) - 1; };
+    const auto high = [](double v) { return static_cast<int>(std::ceil(clampCoordinate(v))) + 1; };
+    const QRect box(QPoint(low(left), low(top)), QPoint(high(right), high(bottom)));
+    return box.intersected(frame_.rect());
+}
+
+void Surface::drawControls() {
     for (const LineControl* line : lines_) {
         if (line->isVisible()) {
             raster::drawSegment(frame_, line->x1(), line->y1(), line->x2(), line->y2(), opaque(line->color()),

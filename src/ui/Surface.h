@@ -13,9 +13,12 @@
 #include <QFont>
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -163,16 +166,42 @@ signals:
 private:
     friend class Marker;
     friend class LineControl;
+
     void markChanged();
     void compose();
+    void drawControls();
+    // The box of every shown line control and marker.
+    QRect controlsBox() const;
+    // The pixel box around real coordinates, a pixel wider on each side so
+    // that rounding cannot leave a pixel out, cut to the drawing area.
+    QRect boxAround(double left, double top, double right, double bottom) const;
+    // Widens the drawing's extent by that of a primitive just drawn, in
+    // finite coordinates.
+    void noteDrawn(double left, double top, double right, double bottom) {
+        drawnLeft_ = std::min(drawnLeft_, left);
+        drawnTop_ = std::min(drawnTop_, top);
+        drawnRight_ = std::max(drawnRight_, right);
+        drawnBottom_ = std::max(drawnBottom_, bottom);
+    }
+    QRect drawnBox() const;
 
     QSize size_;
     QColor backColor_ = Qt::white;
     QColor fillColor_ = Qt::black;
     QFont font_;
     QImage picture_;
+    QImage background_;  // the colour with the picture over it
+    bool backgroundChanged_ = true;
     QImage drawing_;  // premultiplied ARGB, transparent where nothing is drawn
+    // The extent of what was drawn since the last clear: the drawing is
+    // transparent outside; empty while right < left.
+    static constexpr double kNone = std::numeric_limits<double>::infinity();
+    double drawnLeft_ = kNone;
+    double drawnTop_ = kNone;
+    double drawnRight_ = -kNone;
+    double drawnBottom_ = -kNone;
     QImage frame_;
+    QRect shownBox_;  // where the frame may be other than the background
     bool dirty_ = true;
     std::vector<Marker*> markers_;
     std::vector<LineControl*> lines_;

@@ -5,8 +5,12 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -70,6 +74,78 @@ TEST_F(SurfaceFixture, LinesDrawBothEndsAndNothingBeside) {
             EXPECT_EQ(at(surface, p.x(), p.y()), kRed) << row.name << " at " << p.x() << "," << p.y();
         }
         EXPECT_EQ(at(surface, row.off.x(), row.off.y()), kBack) << row.name;
+    }
+}
+
+// The pixels of `image` in `rgb`.
+std::vector<QPoint> pixelsIn(const QImage& image, QRgb rgb) {
+    std::vector<QPoint> found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) | 0xFF000000u) == rgb) found.emplace_back(x, y);
+        }
+    }
+    return found;
+}
+
+// A line between pixel centres is one pixel per step along its longer axis,
+// from end to end, each within half a pixel of the true line, in every
+// direction, steep or shallow.
+TEST_F(SurfaceFixture, LinesAreOnePixelPerStepOfTheLongerAxisWithinHalfAPixel) {
+    const QPoint from(20, 15);
+    const QPoint offsets[] = {{9, 0}, {9, 2}, {9, 4}, {9, 9}, {4, 9}, {2, 9}, {0, 9}, {7, 3}, {3, 7}, {1, 1}, {1, 0}};
+    for (const QPoint& offset : offsets) {
+        for (const QPoint sign : {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)}) {
+            const QPoint to(from.x() + sign.x() * offset.x(), from.y() + sign.y() * offset.y());
+            surface.clear();
+            surface.line(from.x(), from.y(), to.x(), to.y(), QColor(kRed));
+            const std::vector<QPoint> drawn = pixelsIn(surface.render(), kRed);
+            const int dx = to.x() - from.x();
+            const int dy = to.y() - from.y();
+            const bool steep = std::abs(dy) > std::abs(dx);
+            const int steps = std::max(std::abs(dx), std::abs(dy));
+            const std::string name = "to " + std::to_string(to.x()) + "," + std::to_string(to.y());
+            ASSERT_EQ(drawn.size(), static_cast<std::size_t>(steps + 1)) << name;
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), from), drawn.end()) << name;
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), to), drawn.end()) << name;
+            std::vector<int> perStep(steps + 1, 0);
+            for (const QPoint& p : drawn) {
+                const int major = steep ? p.y() - from.y() : p.x() - from.x();
+                const int minor = steep ? p.x() - from.x() : p.y() - from.y();
+                const int majorEnd = steep ? dy : dx;
+                const int minorEnd = steep ? dx : dy;
+                ASSERT_TRUE(major * majorEnd >= 0 && std::abs(major) <= steps) << name;
+                ++perStep[std::abs(major)];
+                EXPECT_LE(std::abs(minor - static_cast<double>(major) * minorEnd / majorEnd), 0.5) << name;
+            }
+            EXPECT_EQ(std::count(perStep.begin(), perStep.end(), 1), steps + 1) << name;
+        }
+    }
+}
+
+// Cut at an edge, a line shows what the same line shows on a larger surface
+// in the same place: nothing wraps into the next row, nothing is lost at the
+// border. Lines that end just outside (at -1 or at the size) are included.
+TEST_F(SurfaceFixture, LinesCutAtEachEdgeShowWhatALargerSurfaceShowsThere) {
+    constexpr int kMargin = 50;
+    Surface large(40 + 2 * kMargin, 30 + 2 * kMargin);
+    large.setBackColor(QColor(kBack));
+    const struct {
+        double x1, y1, x2, y2;
+    } rows[] = {
+        {-20, 4, 10, 4},   {30, 7, 40, 7},    {30, 8, 60, 8},   {5, -10, 5, 12},  {9, 20, 9, 30},
+        {12, 25, 12, 90},  {-5, -5, 10, 10},  {35, 20, 45, 30}, {39, 0, 40, 1},   {0, 29, -1, 30},
+        {-1, 3, 39, 3},    {0, 5, 40, 5},     {6, -1, 6, 29},   {6, 0, 6, 30},    {-40, 20, 80, 21},
+        {-1, -1, -1, 29},  {40, 0, 40, 29},   {0, -1, 39, -1},  {0, 30, 39, 30},  {-30, -30, -1, -1},
+        {60, 10, 70, 10},  {41, 31, 40, 30},
+    };
+    for (const auto& row : rows) {
+        surface.clear();
+        large.clear();
+        surface.line(row.x1, row.y1, row.x2, row.y2, QColor(kRed));
+        large.line(row.x1 + kMargin, row.y1 + kMargin, row.x2 + kMargin, row.y2 + kMargin, QColor(kRed));
+        EXPECT_EQ(surface.render(), large.render().copy(kMargin, kMargin, 40, 30))
+            << row.x1 << "," << row.y1 << " to " << row.x2 << "," << row.y2;
     }
 }
 
@@ -229,6 +305,66 @@ TEST_F(SurfaceFixture, LineControlsAreDottedOrSolidAndSurviveClear) {
 
     dotted->setDotted(false);
     EXPECT_EQ(at(surface, 2, 5), kBlue);
+}
+
+// A surface composed again after changes shows what a new surface given only
+// the final state shows: what was drawn, cleared, moved or hidden since the
+// last picture leaves nothing behind, and what is new is all there.
+TEST(SurfaceCompose, AChangedSurfaceShowsWhatANewOneInTheSameStateShows) {
+    const auto picture = [](int w, int h, QRgb rgb) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(rgb);
+        image.setPixel(w / 2, h / 2, kWhite);
+        return image;
+    };
+    const auto scene = [](Surface& s) {
+        s.line(2, 3, 37, 25, QColor(kRed));
+        s.circle(30, 8, 5, QColor(kGreen));
+        s.triangle(1, 28, 12, 20, 15, 29, QColor(kBlue));
+        s.text(4, 10, QStringLiteral("Wg|42"), QColor(0x80, 0x40, 0x20, 0x90));
+        s.setPixel(39, 29, QColor(kWhite));
+    };
+    const struct {
+        const char* name;
+        std::function<void(Surface&)> first;  // then a picture, a clear and the final state
+        std::function<void(Surface&)> final;
+    } cases[] = {
+        {"drawing cleared, a pixel left", scene, [](Surface& s) { s.setPixel(5, 5, QColor(kRed)); }},
+        {"drawing redrawn", scene, scene},
+        {"marker moved",
+         [](Surface& s) { s.markers()[0]->move(3, 4); s.markers()[0]->setVisible(true); },
+         [](Surface& s) { s.markers()[0]->move(25, 18); s.markers()[0]->setVisible(true); }},
+        {"marker hidden", [](Surface& s) { s.markers()[0]->setVisible(true); },
+         [](Surface& s) { s.markers()[0]->setVisible(false); }},
+        {"line control moved",
+         [](Surface& s) { s.lines()[0]->setPoints(0, 2, 39, 6); s.lines()[0]->setVisible(true); },
+         [](Surface& s) { s.lines()[0]->setPoints(3, 29, 20, 12); s.lines()[0]->setVisible(true); }},
+        {"new picture over the drawing",
+         [&](Surface& s) { s.setPicture(picture(40, 30, kBlue)); scene(s); },
+         [&](Surface& s) { s.setPicture(picture(25, 12, kGreen)); scene(s); }},
+        {"new background colour", scene, [&](Surface& s) { s.setBackColor(QColor(kWhite)); scene(s); }},
+    };
+    const auto controls = [](Surface& s) {
+        s.setBackColor(QColor(kBack));
+        Marker* marker = s.addMarker(QStringLiteral("shpMarker"));
+        marker->setShape(Marker::Shape::Ellipse);
+        marker->setWidth(9);
+        marker->setHeight(7);
+        marker->setFillColor(QColor(kGreen));
+        s.addLine(QStringLiteral("linMark"))->setColor(QColor(kBlack));
+    };
+    for (const auto& c : cases) {
+        Surface changed(40, 30);
+        controls(changed);
+        c.first(changed);
+        changed.render();
+        changed.clear();
+        c.final(changed);
+        Surface fresh(40, 30);
+        controls(fresh);
+        c.final(fresh);
+        EXPECT_EQ(changed.render(), fresh.render()) << c.name;
+    }
 }
 
 // A filled triangle covers exactly the pixels whose centres lie inside it or
