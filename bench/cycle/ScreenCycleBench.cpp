@@ -188,13 +188,3 @@ BENCHMARK(BM_ScreenCycle)->ArgName("whole")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 
 }  // namespace
 }  // namespace velmora
-
-// The windows need a QApplication; offscreen unless a platform is chosen.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

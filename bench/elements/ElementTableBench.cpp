@@ -4,7 +4,6 @@
 // simulation run at one minute per update so every text changes.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -74,13 +73,3 @@ BENCHMARK(BM_SaveFiveColumns)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora
-
-// The windows need a QApplication; offscreen unless a platform is chosen.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
