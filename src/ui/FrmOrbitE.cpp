@@ -62,7 +62,14 @@ FrmOrbitE::FrmOrbitE()
     // A child made after the boxes, so it outlives them when the window goes.
     auto* boxStyle = new CachedPanelStyle(QApplication::style()->name());
     boxStyle->setParent(this);
-    for (QLineEdit* box : txtItem) box->setStyle(boxStyle);
+    // Numbers need no shaping (no ligatures, no kerning between digits), and
+    // shaping is most of what a box's new text costs on every update.
+    QFont boxFont = font();
+    boxFont.setStyleStrategy(QFont::PreferNoShaping);
+    for (QLineEdit* box : txtItem) {
+        box->setStyle(boxStyle);
+        box->setFont(boxFont);
+    }
 
     lblDT[0] = placed(new QLabel(QStringLiteral("現在日時"), this), indexedName("lblDT", 0),
                       QRect(16, 456, 113, 17));

@@ -15,8 +15,23 @@ PictureBox::PictureBox(int outerWidth, int outerHeight, QWidget* parent)
     setFixedSize(outerWidth, outerHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
-    // A new picture leaves the border as it is: only the drawing area is repainted.
-    connect(surface_, &Surface::changed, this, [this] { update(contentsRect()); });
+    // The border and the picture cover every pixel, so nothing behind is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The surface tells of its first change; the rest of the update's drawing
+    // follows before the event loop runs the queued call.
+    connect(surface_, &Surface::changed, this, [this] {
+        if (showQueued_) return;
+        showQueued_ = true;
+        QMetaObject::invokeMethod(this, &PictureBox::showChanges, Qt::QueuedConnection);
+    });
+}
+
+void PictureBox::showChanges() {
+    showQueued_ = false;
+    // A hidden picture is composed when it is shown and painted whole then.
+    if (!isVisible()) return;
+    const QRegion changes = surface_->takeChanges();
+    if (!changes.isEmpty()) update(changes.translated(contentsRect().topLeft()));
 }
 
 void PictureBox::placeChild(QWidget* child, int x, int y, int width, int height) {
@@ -38,7 +53,15 @@ void PictureBox::setPointerToolTip(double x, double y, const QString& text) {
 void PictureBox::paintEvent(QPaintEvent* event) {
     if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), surface_->render());
+    const QImage& picture = surface_->render();
+    // Painted whole (shown, uncovered), the picture's earlier changes are on
+    // the screen already.
+    if ((QRegion(contentsRect()) - event->region()).isEmpty()) surface_->takeChanges();
+    const QPoint origin = contentsRect().topLeft();
+    for (const QRect& part : event->region()) {
+        const QRect source = part.translated(-origin).intersected(picture.rect());
+        if (!source.isEmpty()) painter.drawImage(source.topLeft() + origin, picture, source);
+    }
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {

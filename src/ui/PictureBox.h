@@ -1,5 +1,8 @@
 // Shows a Surface inside a 2-pixel sunken border and passes pointer moves and
 // key presses on to its owner. The drawing area is the outer size less 4.
+// A changed picture is repainted once the drawing of the moment is done, and
+// only where its pixels changed: most of a map or a globe stays the same from
+// one update to the next.
 #pragma once
 
 #include "ui/Surface.h"
@@ -38,7 +41,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Repaints the parts of the picture that changed since the last time.
+    void showChanges();
+
     Surface* surface_;
+    bool showQueued_ = false;
 };
 
 }  // namespace velmora

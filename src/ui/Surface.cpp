@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "ui/Raster.h"
 
@@ -155,8 +156,11 @@ Surface::Surface(int width, int height, QObject* parent)
       font_(defaultSurfaceFont()),
       background_(size_, QImage::Format_RGB32),
       drawing_(size_, QImage::Format_ARGB32_Premultiplied),
-      frame_(size_, QImage::Format_RGB32) {
+      frame_(size_, QImage::Format_RGB32),
+      previousFrame_(size_, QImage::Format_RGB32),
+      changes_(frame_.rect()) {
     drawing_.fill(Qt::transparent);
+    previousFrame_.fill(Qt::black);
 }
 
 void Surface::markChanged() {
@@ -289,6 +293,11 @@ const QImage& Surface::render() {
     return frame_;
 }
 
+QRegion Surface::takeChanges() {
+    render();
+    return std::exchange(changes_, QRegion());
+}
+
 void Surface::compose() {
     if (backgroundChanged_) {
         background_.fill(backColor_);
@@ -317,6 +326,45 @@ void Surface::compose() {
     }
     shownBox_ = showing;
     drawControls();
+    noteChanges(redo);
+}
+
+void Surface::noteChanges(const QRect& area) {
+    if (area.isEmpty()) return;
+    const int stride = frame_.bytesPerLine();
+    const uchar* now = frame_.constBits();
+    uchar* before = previousFrame_.bits();
+    const int firstTile = area.left() / kChangeTile;
+    const int lastTile = area.right() / kChangeTile;
+    std::vector<char> changedTiles(static_cast<std::size_t>(lastTile - firstTile + 1));
+    for (int bandTop = area.top() / kChangeBand * kChangeBand; bandTop <= area.bottom(); bandTop += kChangeBand) {
+        std::fill(changedTiles.begin(), changedTiles.end(), 0);
+        const int top = std::max(bandTop, area.top());
+        const int bottom = std::min(bandTop + kChangeBand - 1, area.bottom());
+        for (int row = top; row <= bottom; ++row) {
+            for (int tile = firstTile; tile <= lastTile; ++tile) {
+                const int left = std::max(tile * kChangeTile, area.left());
+                const int right = std::min(tile * kChangeTile + kChangeTile - 1, area.right());
+                const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(row) * stride + left * 4;
+                const auto bytes = static_cast<std::size_t>(right - left + 1) * 4;
+                if (std::memcmp(now + at, before + at, bytes) != 0) {
+                    std::memcpy(before + at, now + at, bytes);
+                    changedTiles[static_cast<std::size_t>(tile - firstTile)] = 1;
+                }
+            }
+        }
+        // Runs of changed tiles become one rectangle each.
+        for (int tile = firstTile; tile <= lastTile;) {
+            if (!changedTiles[static_cast<std::size_t>(tile - firstTile)]) {
+                ++tile;
+                continue;
+            }
+            const int runStart = tile;
+            while (tile <= lastTile && changedTiles[static_cast<std::size_t>(tile - firstTile)]) ++tile;
+            changes_ += QRect(runStart * kChangeTile, bandTop, (tile - runStart) * kChangeTile, kChangeBand)
+                            .intersected(frame_.rect());
+        }
+    }
 }
 
 QRect Surface::controlsBox() const {

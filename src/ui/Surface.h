@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
@@ -157,6 +158,13 @@ public:
     // Background, drawing, line controls and markers composed into one image
     // of the drawing area's size.
     const QImage& render();
+    // Where the composed image differs from the one the last call saw (the
+    // whole area at the first call), composing first when needed: a view
+    // repaints only these parts. Coarse: whole tiles of kChangeTile pixels
+    // across by kChangeBand rows.
+    QRegion takeChanges();
+    static constexpr int kChangeTile = 32;
+    static constexpr int kChangeBand = 16;
 
 signals:
     // Emitted at the first change after the last render(), so a view can
@@ -169,6 +177,9 @@ private:
 
     void markChanged();
     void compose();
+    // Adds the tiles within `area` where the frame differs from the frame
+    // before to the changes, and brings that copy up to date.
+    void noteChanges(const QRect& area);
     void drawControls();
     // The box of every shown line control and marker.
     QRect controlsBox() const;
@@ -201,6 +212,8 @@ private:
     double drawnRight_ = -kNone;
     double drawnBottom_ = -kNone;
     QImage frame_;
+    QImage previousFrame_;  // the frame as the changes last saw it
+    QRegion changes_;
     QRect shownBox_;  // where the frame may be other than the background
     bool dirty_ = true;
     std::vector<Marker*> markers_;

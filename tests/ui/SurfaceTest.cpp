@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegion>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -472,6 +473,72 @@ TEST_F(SurfaceFixture, ReportsOneChangeUntilTheNextRender) {
     surface.render();
     surface.clear();
     EXPECT_EQ(changes, 2);
+}
+
+// The pixels that differ between two renders.
+QRegion differing(const QImage& before, const QImage& after) {
+    QRegion region;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) region += QRect(x, y, 1, 1);
+        }
+    }
+    return region;
+}
+
+// The tiles a view repaints after a change: every changed pixel, and no tile
+// where nothing changed (a picture redrawn the same repaints nothing).
+TEST(SurfaceChanges, CoverWhatChangedAndNothingElse) {
+    const auto scene = [](Surface& s) {
+        s.line(0, 3, 99, 60, QColor(kRed));
+        s.circle(70, 40, 12, QColor(kGreen));
+    };
+    const struct {
+        const char* name;
+        std::function<void(Surface&)> change;
+        int tiles;  // whole tiles expected to be repainted
+    } cases[] = {
+        {"nothing", [](Surface&) {}, 0},
+        {"the same picture drawn again", [&](Surface& s) { s.clear(); scene(s); }, 0},
+        {"one pixel", [](Surface& s) { s.setPixel(40, 20, QColor(kBlue)); }, 1},
+        {"one pixel on a tile corner", [](Surface& s) { s.setPixel(63, 47, QColor(kBlue)); }, 1},
+        {"marker moved to another tile", [](Surface& s) { s.markers()[0]->move(36, 52); }, 2},
+        {"drawing cleared", [](Surface& s) { s.clear(); }, -1},
+        {"new background colour", [](Surface& s) { s.setBackColor(QColor(kWhite)); }, 20},
+    };
+    for (const auto& c : cases) {
+        Surface surface(100, 70);  // 4 tiles across, 5 bands down, the last ones cut
+        surface.setBackColor(QColor(kBack));
+        Marker* marker = surface.addMarker(QStringLiteral("shpMarker"));
+        marker->move(2, 2);
+        marker->setWidth(4);
+        marker->setHeight(4);
+        marker->setVisible(true);
+        scene(surface);
+        EXPECT_EQ(surface.takeChanges(), QRegion(0, 0, 100, 70)) << c.name << ": whole at first";
+        const QImage before = surface.render().copy();
+
+        c.change(surface);
+        const QRegion changes = surface.takeChanges();
+        const QRegion changed = differing(before, surface.render());
+        EXPECT_TRUE((changed - changes).isEmpty()) << c.name << ": a changed pixel left out";
+        for (const QRect& tile : changes) {
+            EXPECT_EQ(tile.top() % Surface::kChangeBand, 0) << c.name;
+            EXPECT_EQ(tile.left() % Surface::kChangeTile, 0) << c.name;
+        }
+        int tiles = 0;
+        for (int top = 0; top < 70; top += Surface::kChangeBand) {
+            for (int left = 0; left < 100; left += Surface::kChangeTile) {
+                const QRect tile = QRect(left, top, Surface::kChangeTile, Surface::kChangeBand) & QRect(0, 0, 100, 70);
+                if (!changes.intersects(tile)) continue;
+                ++tiles;
+                EXPECT_TRUE(changed.intersects(tile)) << c.name << ": repaints an unchanged tile at " << left
+                                                      << "," << top;
+            }
+        }
+        if (c.tiles >= 0) EXPECT_EQ(tiles, c.tiles) << c.name;
+        EXPECT_TRUE(surface.takeChanges().isEmpty()) << c.name << ": taken once";
+    }
 }
 
 TEST(Palette, ColourNumbersAndSlotMarkerColours) {

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -26,6 +27,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -430,6 +432,63 @@ TEST(PictureBox, PassesPointerMovesInDrawingPixelsAndTypedCharacters) {
     QTest::keyClick(&box, Qt::Key_Return);
     ASSERT_EQ(keys.count(), 1) << "only typed characters, not Shift or Enter";
     EXPECT_EQ(keys.at(0).at(0).toString(), QStringLiteral("+"));
+}
+
+// The regions of the paint events a widget receives.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+    std::vector<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST(PictureBox, RepaintsOnlyWhatChangedAndEveryPixelOfIt) {
+    PictureBox box(609, 305);
+    box.surface().setBackColor(Qt::white);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::processEvents();
+    PaintRecorder paints(box);
+
+    // A pixel and a line drawn in one update make one repaint of their tiles.
+    box.surface().setPixel(100, 50, Qt::red);
+    box.surface().line(300, 200, 340, 200, Qt::blue);
+    EXPECT_TRUE(paints.regions.empty()) << "nothing is painted while the drawing goes on";
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QPoint border(PictureBox::kBorder, PictureBox::kBorder);
+    const QRegion tiles = QRegion(96, 48, 32, 16) + QRegion(288, 192, 64, 16);
+    ASSERT_EQ(paints.regions.size(), 1u);
+    EXPECT_EQ(paints.regions[0], tiles.translated(border));
+
+    // The box covers its whole area itself, so nothing behind it is painted.
+    QImage image(box.size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    box.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(image.pixel(QPoint(100, 50) + border), QColor(Qt::red).rgb());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ASSERT_NE(image.pixel(x, y), QColor(Qt::magenta).rgb()) << "unpainted at " << x << "," << y;
+        }
+    }
+
+    // Hidden, a box neither composes nor paints; shown again, it paints whole.
+    box.hide();
+    paints.regions.clear();
+    box.surface().setPixel(10, 10, Qt::red);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(paints.regions.empty());
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(paints.regions.empty());
+    EXPECT_EQ(paints.regions.back().boundingRect(), box.rect());
 }
 
 }  // namespace
