@@ -4,15 +4,21 @@
 // readouts.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
+#include <QTimerEvent>
 
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "TrackingFixture.h"
 #include "WindowlessPictures.h"
 #include "app/BodyTable.h"
 #include "run/LoadDefaults.h"
+#include "run/Tick.h"
 #include "run/TrackingSetup.h"
 #include "timecal/JulianDate.h"
 #include "tracking/OrbitDraw.h"
@@ -177,6 +183,37 @@ TEST_F(ViewsOnWindowsTest, PointerOverTheViewsShowsTheReadouts) {
         EXPECT_TRUE(tip.starts_with(state().TrackSlot[1].name + " (緯度: ") || tip == "ランドマーク" ||
                     tip == "春分点" || tip == "南(北)中点" || tip == "赤道と子午線の交点")
             << tip;
+    }
+}
+
+// The windows repaint only what each update changed; after many updates the
+// screen must still show what painting every window afresh shows.
+TEST_F(ViewsOnWindowsTest, TheScreenAfterManyUpdatesIsWhatAFreshPaintShows) {
+    for (int row = 0; row < 5; ++row) tickItem(row);
+    chooseSimulation();
+    panel().chkView->setChecked(true);
+    panel().chkSView->setChecked(true);
+    startTracking();
+    click(app_->frmSatView().optSat[0]);
+    click(trace().cmdOrbitE);
+    const std::vector<QWidget*> windows{&trace(), &app_->frm3DZoom(), &app_->frmSatView(), &app_->frmView(),
+                                        &app_->frmOrbitE()};
+    for (QWidget* w : windows) ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << w->objectName().toStdString();
+
+    for (int update = 1; update <= 25; ++update) {
+        tracking().tick();
+        if (update % kTicksPerSkyRedraw == 0) {
+            QTimerEvent skyTimer(app_->frmView().tmrView->timerId());
+            QCoreApplication::sendEvent(app_->frmView().tmrView, &skyTimer);
+        }
+        // The windows repaint a few milliseconds after an update asks them to.
+        QTest::qWait(10);
+    }
+    for (QWidget* w : windows) {
+        // The offscreen screen's picture is the windows' backing stores.
+        const QImage onScreen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(onScreen, fresh) << w->objectName().toStdString();
     }
 }
 
