@@ -68,6 +68,12 @@ void setBackgroundColor(QWidget* control, const QColor& color) {
     control->setAutoFillBackground(true);
 }
 
+void skipTextShaping(QWidget* control) {
+    QFont font = control->font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    control->setFont(font);
+}
+
 std::array<Marker*, 9> addSlotMarkers(Surface& surface, const char* name, int size) {
     std::array<Marker*, 9> markers{};
     for (int i = 0; i < 9; ++i) {

@@ -68,6 +68,10 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption,
 void setTextColor(QWidget* control, const QColor& color);
 // Background of a text box or label.
 void setBackgroundColor(QWidget* control, const QColor& color);
+// For a control whose text is rewritten on every update: its font skips text
+// shaping, which digits, kana and kanji do not need and which costs most of
+// laying out and measuring the text.
+void skipTextShaping(QWidget* control);
 
 // The nine markers of the slot arrays (sha3D, sha3Z, shaMap, shaSV), size x
 // size pixels, hidden: 0 and 6..8 rounded squares with a black border, 1..5

@@ -43,6 +43,7 @@ FrmOrbitE::FrmOrbitE()
         QLabel* caption = placed(new QLabel(this), indexedName("lblCitem", c), QRect(left, 16, 73, 17));
         caption->setFont(smallFont());
         setTextColor(caption, Palette::markerColor(c + 1));
+        skipTextShaping(caption);
         lblCitem[static_cast<std::size_t>(c)] = caption;
 
         for (int r = 0; r < kRows; ++r) {
@@ -62,13 +63,9 @@ FrmOrbitE::FrmOrbitE()
     // A child made after the boxes, so it outlives them when the window goes.
     auto* boxStyle = new CachedPanelStyle(QApplication::style()->name());
     boxStyle->setParent(this);
-    // Numbers need no shaping (no ligatures, no kerning between digits), and
-    // shaping is most of what a box's new text costs on every update.
-    QFont boxFont = font();
-    boxFont.setStyleStrategy(QFont::PreferNoShaping);
     for (QLineEdit* box : txtItem) {
         box->setStyle(boxStyle);
-        box->setFont(boxFont);
+        skipTextShaping(box);
     }
 
     lblDT[0] = placed(new QLabel(QStringLiteral("現在日時"), this), indexedName("lblDT", 0),
@@ -76,6 +73,7 @@ FrmOrbitE::FrmOrbitE()
     lblDT[0]->setFont(smallFont());
     setTextColor(lblDT[0], QColor(0x40, 0x40, 0x40));
     lblDT[1] = placed(new QLabel(this), indexedName("lblDT", 1), QRect(136, 456, 161, 17));
+    skipTextShaping(lblDT[1]);
 
     cmfSave = placed(new QPushButton(QStringLiteral("save"), this), QStringLiteral("cmfSave"),
                      QRect(400, 456, 73, 25));

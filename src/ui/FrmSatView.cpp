@@ -33,6 +33,7 @@ FrmSatView::FrmSatView()
     lblSatAV = placed(new QLabel(this), QStringLiteral("lblSatAV"), QRect(8, 280, 201, 17));
     for (QLabel* label : {lblSatLL, lblSatAV}) {
         label->setFont(smallFont());
+        skipTextShaping(label);
         label->setAlignment(Qt::AlignCenter);
     }
 

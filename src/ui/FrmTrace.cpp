@@ -80,6 +80,7 @@ FrmTrace::FrmTrace()
     setTextColor(lblDT[0], QColor(0x40, 0x40, 0x40));
     lblDT[1] = placed(new QLabel(QStringLiteral("yyyy/mm/dd hh:mm:ss"), this),
                       indexedName("lblDT", 1), QRect(448, 320, 161, 17));
+    skipTextShaping(lblDT[1]);
 
     picSatellite = placed(new PictureBox(233, 201, this), QStringLiteral("picSatellite"),
                           QRect(352, 360, 233, 201));
@@ -91,6 +92,7 @@ FrmTrace::FrmTrace()
         label->setObjectName(indexedName("lblInformation", i));
         picSatellite->placeChild(label, 24, infoTops[i], 177, 17);
         setTextColor(label, Qt::white);
+        skipTextShaping(label);
         lblInformation[static_cast<std::size_t>(i)] = label;
     }
 
