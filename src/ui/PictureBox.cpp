@@ -54,8 +54,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
     QPainter painter(this);
     const QImage& picture = surface_->render();
-    // Painted whole (shown, uncovered), the picture's earlier changes are on
-    // the screen already.
+    // A paint of the whole drawing area (on showing, say) puts every change
+    // so far on the screen.
     if ((QRegion(contentsRect()) - event->region()).isEmpty()) surface_->takeChanges();
     const QPoint origin = contentsRect().topLeft();
     for (const QRect& part : event->region()) {
