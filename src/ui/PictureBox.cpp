@@ -17,6 +17,8 @@ PictureBox::PictureBox(int outerWidth, int outerHeight, QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     // The border and the picture cover every pixel, so nothing behind is painted.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The box is painted whole when it is shown; its changes count from here.
+    surface_->takeChanges();
     // The surface tells of its first change; the rest of the update's drawing
     // follows before the event loop runs the queued call.
     connect(surface_, &Surface::changed, this, [this] {
@@ -54,9 +56,6 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
     QPainter painter(this);
     const QImage& picture = surface_->render();
-    // A paint of the whole drawing area (on showing, say) puts every change
-    // so far on the screen.
-    if ((QRegion(contentsRect()) - event->region()).isEmpty()) surface_->takeChanges();
     const QPoint origin = contentsRect().topLeft();
     for (const QRect& part : event->region()) {
         const QRect source = part.translated(-origin).intersected(picture.rect());

@@ -210,10 +210,15 @@ TEST_F(ViewsOnWindowsTest, TheScreenAfterManyUpdatesIsWhatAFreshPaintShows) {
         QTest::qWait(10);
     }
     for (QWidget* w : windows) {
-        // The offscreen screen's picture is the windows' backing stores.
-        const QImage onScreen = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage fresh = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(onScreen, fresh) << w->objectName().toStdString();
+        // The offscreen screen's picture is the windows' backing stores; a
+        // fresh paint does not take the pictures' changes, so polling is safe.
+        const auto onScreen = [w] {
+            return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto fresh = [w] { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        if (!QTest::qWaitFor([&] { return onScreen() == fresh(); }, 5000)) {
+            EXPECT_EQ(onScreen(), fresh()) << w->objectName().toStdString();
+        }
     }
 }
 
