@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "app/Application.h"
 #include "app/StartUp.h"
@@ -160,8 +161,11 @@ struct ScreenRun {
 // The sky view redraws on its own timer, so it is redrawn once in
 // kTicksPerSkyRedraw updates, as often as in a simulation.
 // Argument whole: 0 repaints what the update changed, as the event loop does;
-// 1 then also repaints every shown window whole. Counters: paint events and
-// thousands of painted pixels per update.
+// 1 then also repaints every shown window whole. Argument idle_ms: the
+// program idles that long before each update, as between ticks, so each
+// update starts with what idling leaves of the caches (the CPU time counts
+// the updates only). Counters: paint events and thousands of painted pixels
+// per update.
 void BM_ScreenCycle(benchmark::State& bench) {
     ScreenRun run;
     if (run.failed()) {
@@ -169,10 +173,12 @@ void BM_ScreenCycle(benchmark::State& bench) {
         return;
     }
     const bool whole = bench.range(0) == 1;
+    const std::chrono::milliseconds idle(bench.range(1));
     PaintCounter counter;
     qApp->installEventFilter(&counter);
     long updates = 0;
     for (auto _ : bench) {
+        if (idle.count() > 0) std::this_thread::sleep_for(idle);
         run.update(++updates % kTicksPerSkyRedraw == 0);
         if (whole) ScreenRun::repaintWindows();
         if (run.failed()) {
@@ -184,7 +190,13 @@ void BM_ScreenCycle(benchmark::State& bench) {
     bench.counters["paints"] = benchmark::Counter(static_cast<double>(counter.paints) / updates);
     bench.counters["kpx"] = benchmark::Counter(static_cast<double>(counter.pixels) / updates / 1000.0);
 }
-BENCHMARK(BM_ScreenCycle)->ArgName("whole")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScreenCycle)->ArgNames({"whole", "idle_ms"})->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMicrosecond);
+// The simulation's pace: 100 updates take about ten seconds.
+BENCHMARK(BM_ScreenCycle)
+    ->ArgNames({"whole", "idle_ms"})
+    ->Args({0, kSimulationTickMs})
+    ->Iterations(100)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora
