@@ -18,7 +18,7 @@ struct TableRow {
     double TrackedBody::*value;
 };
 
-// Rows 0..13 are the elements, 14..24 the state now.
+// In the window's row order (kFirstStateRow starts the state now).
 extern const std::array<TableRow, kTableRowCount> kTableRows;
 
 using ColumnTexts = std::array<std::string, kTableRowCount>;

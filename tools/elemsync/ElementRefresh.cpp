@@ -114,8 +114,8 @@ RefreshReport refreshElementFiles(const DownloadSetting& given, const RefreshHoo
         if (!load || static_cast<std::size_t>(state->CatalogCount) != listed) {
             return failed(std::move(report), RefreshFailure::LoaderRejected,
                           load ? "the loader reads " + std::to_string(state->CatalogCount) + " of " +
-                                        std::to_string(listed) + " sets"
-                                  : catalogLoadMessage(load.failure()));
+                                     std::to_string(listed) + " sets"
+                               : catalogLoadMessage(load.failure()));
         }
     }
 
