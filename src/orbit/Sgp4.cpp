@@ -32,8 +32,15 @@ double yearStartJulianDate(int year) {
     return 1721425.5 + 365.0 * y + y / 4 - y / 100 + y / 400;
 }
 
-// True when day 1.0 .. <366 (<367 in a leap year) names a moment of the year.
-bool isDayOfYear(int year, double day) {
+// The years an element set's two-digit year can name.
+constexpr int kFirstEpochYear = 1957;
+constexpr int kLastEpochYear = 2056;
+
+// True when the year is one an element set can name and day 1.0 .. <366
+// (<367 in a leap year) names a moment of it. A stray character in the year
+// columns reads as a year like 205 or 32767, which is no epoch.
+bool isEpochDate(int year, double day) {
+    if (year < kFirstEpochYear || year > kLastEpochYear) return false;
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return day >= 1 && day < (leap ? 367 : 366);
 }
@@ -48,7 +55,7 @@ double longPeriodCoefficient(double sinI, double cosI) {
 
 Sgp4Init Sgp4::create(const Sgp4Elements& el) {
     // Elements no orbit can have are refused before any arithmetic on them.
-    if (!isDayOfYear(el.epochYear, el.epochDayOfYear)) return {std::nullopt, Sgp4Error::EpochNotADate};
+    if (!isEpochDate(el.epochYear, el.epochDayOfYear)) return {std::nullopt, Sgp4Error::EpochNotADate};
     if (!(el.eccentricity >= 0 && el.eccentricity < 1)) {
         return {std::nullopt, Sgp4Error::MeanEccentricity};
     }

@@ -51,7 +51,7 @@ enum class Sgp4Error {
     PerturbedEccentricity = 3,  // eccentricity with the periodics outside 0..1
     SemiLatusRectum = 4,        // semi-latus rectum below zero
     Decayed = 6,                // the orbit has come down inside the Earth
-    EpochNotADate = 10,         // the epoch's day is not a day of its year
+    EpochNotADate = 10,         // the epoch is no day of a year 1957..2056
     FarFromEpoch = 11,          // the time asked is over kMaxYearsFromEpoch away
 };
 

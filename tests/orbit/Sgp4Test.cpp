@@ -154,7 +154,8 @@ TEST(Sgp4, ResonanceStepsKeptBetweenCallsChangeNoResult) {
     }
 }
 
-// An epoch that is no day of its year is refused before any arithmetic, and
+// An epoch that is no day of its year, or in a year no element set can name,
+// is refused before any arithmetic, and
 // so is a time more than 50 years from the epoch, which the resonance
 // integration of a geostationary orbit would otherwise walk to in 720-minute
 // steps.
@@ -172,8 +173,14 @@ TEST(Sgp4, EpochNotADateAndTimesFarFromItAreRefused) {
         {"day 366 of 2026", 2026, 366.5, Sgp4Error::EpochNotADate},
         {"day 367 of 2024", 2024, 367.0, Sgp4Error::EpochNotADate},
         {"day 0.5", 2026, 0.5, Sgp4Error::EpochNotADate},
+        {"first moment of 1957", 1957, 1.0, Sgp4Error::None},
+        {"last moment of 2056", 2056, 366.99999999, Sgp4Error::None},
+        {"year 205 (a blank in the year columns)", 205, 100.0, Sgp4Error::EpochNotADate},
+        {"year 1956", 1956, 100.0, Sgp4Error::EpochNotADate},
+        {"year 2057", 2057, 100.0, Sgp4Error::EpochNotADate},
+        {"year 32767 (an exponent in the year columns)", 32767, 100.0, Sgp4Error::EpochNotADate},
         {"point typed as a digit", 1926, 233351011397.0, Sgp4Error::EpochNotADate},
-        {"1e300", 1926, 1e300, Sgp4Error::EpochNotADate},
+        {"1e300", 2026, 1e300, Sgp4Error::EpochNotADate},
         {"infinite", 2026, INFINITY, Sgp4Error::EpochNotADate},
         {"not a number", 2026, std::nan(""), Sgp4Error::EpochNotADate},
     };
