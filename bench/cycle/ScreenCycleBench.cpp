@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -40,6 +42,14 @@
 
 namespace velmora {
 namespace {
+
+// Context switches of all the process's threads so far: a switch to a worker
+// thread and back costs more than most of an update's drawing.
+long contextSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
 
 // Paint events and the pixels they cover, whichever widget gets them.
 class PaintCounter : public QObject {
@@ -164,8 +174,8 @@ struct ScreenRun {
 // 1 then also repaints every shown window whole. Argument idle_ms: the
 // program idles that long before each update, as between ticks, so each
 // update starts with what idling leaves of the caches (the CPU time counts
-// the updates only). Counters: paint events and thousands of painted pixels
-// per update.
+// the updates only). Counters per update: paint events, thousands of painted
+// pixels and context switches (idling adds one).
 void BM_ScreenCycle(benchmark::State& bench) {
     ScreenRun run;
     if (run.failed()) {
@@ -177,6 +187,7 @@ void BM_ScreenCycle(benchmark::State& bench) {
     PaintCounter counter;
     qApp->installEventFilter(&counter);
     long updates = 0;
+    const long switchesBefore = contextSwitches();
     for (auto _ : bench) {
         if (idle.count() > 0) std::this_thread::sleep_for(idle);
         run.update(++updates % kTicksPerSkyRedraw == 0);
@@ -186,9 +197,11 @@ void BM_ScreenCycle(benchmark::State& bench) {
             break;
         }
     }
+    const long switches = contextSwitches() - switchesBefore;
     qApp->removeEventFilter(&counter);
     bench.counters["paints"] = benchmark::Counter(static_cast<double>(counter.paints) / updates);
     bench.counters["kpx"] = benchmark::Counter(static_cast<double>(counter.pixels) / updates / 1000.0);
+    bench.counters["switches"] = benchmark::Counter(static_cast<double>(switches) / updates);
 }
 BENCHMARK(BM_ScreenCycle)->ArgNames({"whole", "idle_ms"})->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMicrosecond);
 // The simulation's pace: 100 updates take about ten seconds.

@@ -59,7 +59,12 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     const QPoint origin = contentsRect().topLeft();
     for (const QRect& part : event->region()) {
         const QRect source = part.translated(-origin).intersected(picture.rect());
-        if (!source.isEmpty()) painter.drawImage(source.topLeft() + origin, picture, source);
+        if (source.isEmpty()) continue;
+        // Clipped to one rectangle Qt copies the rows straight; under the
+        // paint's many-rectangle clip it blends span by span and hands tall
+        // parts to worker threads, a thread switch per part on every update.
+        painter.setClipRect(source.translated(origin));
+        painter.drawImage(source.topLeft() + origin, picture, source);
     }
 }
 
