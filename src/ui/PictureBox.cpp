@@ -62,7 +62,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         if (source.isEmpty()) continue;
         // Clipped to one rectangle Qt copies the rows straight; under the
         // paint's many-rectangle clip it blends span by span and hands tall
-        // parts to worker threads, a thread switch per part on every update.
+        // parts to worker threads, two thread switches a part on every update.
         painter.setClipRect(source.translated(origin));
         painter.drawImage(source.topLeft() + origin, picture, source);
     }

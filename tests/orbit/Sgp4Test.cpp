@@ -155,10 +155,9 @@ TEST(Sgp4, ResonanceStepsKeptBetweenCallsChangeNoResult) {
 }
 
 // An epoch that is no day of its year, or in a year no element set can name,
-// is refused before any arithmetic, and
-// so is a time more than 50 years from the epoch, which the resonance
-// integration of a geostationary orbit would otherwise walk to in 720-minute
-// steps.
+// is refused before any arithmetic, and so is a time more than 50 years from
+// the epoch, which the resonance integration of a geostationary orbit would
+// otherwise walk to in 720-minute steps.
 TEST(Sgp4, EpochNotADateAndTimesFarFromItAreRefused) {
     struct EpochCase {
         const char* name;
