@@ -63,8 +63,9 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         // Clipped to one rectangle Qt copies the rows straight; under the
         // paint's many-rectangle clip it blends span by span and hands tall
         // parts to worker threads, two thread switches a part on every update.
-        painter.setClipRect(source.translated(origin));
-        painter.drawImage(source.topLeft() + origin, picture, source);
+        const QRect target = source.translated(origin);
+        painter.setClipRect(target);
+        painter.drawImage(target.topLeft(), picture, source);
     }
 }
 
