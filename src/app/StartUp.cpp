@@ -6,6 +6,7 @@
 #include "app/BodyTable.h"
 #include "app/UpdateCheck.h"
 #include "app/WindowLayout.h"
+#include "catalog/StandardMagnitudes.h"
 #include "ui/FrmTrace.h"
 
 namespace velmora {
@@ -21,6 +22,11 @@ void runStartUp(Application& app) {
 
     const BodyTableRead mesh = readBodyTable(state, "planets2.csv");
     if (!mesh.ok()) services.messages.error(QString::fromStdString(meshFailureMessage(mesh.failure())));
+
+    // Without the list every magnitude is unknown; the tonight window says
+    // so, and nothing stops here.
+    auto magnitudes = readStandardMagnitudes("stdmag.txt");
+    if (magnitudes.ok()) state.StandardMagnitudeList = std::move(magnitudes).value();
 
     recordHomePositions(app.windowHome(), app.placedWindows());
     winpos(app.windowHome(), app.placedWindows(), app.frmTrace().chkMonSize->isChecked());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalog/ElementSet.h"
+#include "catalog/StandardMagnitudes.h"
 
 namespace velmora {
 
@@ -12,6 +13,9 @@ struct ElementCatalog {
     // Entries 1..CatalogCount are loaded; entry 0 stays empty.
     std::vector<ElementSet> Catalog = std::vector<ElementSet>(kCatalogCapacity + 1);
     int16_t CatalogCount = 0;
+    // Standard magnitudes by catalogue number (stdmag.txt); read once at
+    // start, kept across loads of element files. Empty: every one unknown.
+    StandardMagnitudes StandardMagnitudeList;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -27,6 +28,9 @@ struct TrackedBody {
     double epochDayOfYear = 0;
     double meanMotionDDot = 0;
     double bstar = 0;
+    // Looked up in the standard-magnitude list at tracking start (the
+    // brightness at 1,000 km, full phase); nothing when the list lacks it.
+    std::optional<double> standardMagnitude;
 
     // Derived on every update cycle.
     double raanNow = 0;           // deg, with the secular drift

@@ -17,6 +17,9 @@ struct SatellitePasses {
     std::string name;
     PassSearchResult result;
     Sgp4Error failure = Sgp4Error::None;
+    // The satellite's standard magnitude; nothing when the list lacks it, so
+    // its visible passes have no brightness.
+    std::optional<double> standardMagnitude;
 };
 
 // One line of the list: a pass, or a satellite that stays above.

@@ -7,6 +7,7 @@
 #include "orbit/ApparentSun.h"
 #include "orbit/Sidereal.h"
 #include "passes/EarthFixedSatellite.h"
+#include "passes/PassBrightness.h"
 
 namespace velmora {
 
@@ -15,8 +16,10 @@ namespace {
 constexpr double kAstronomicalUnitKm = 149597870.7;  // IAU 2012
 constexpr double kDegToRad = 3.14159265358979323846 / 180;
 
-// The apparent Sun in the Earth-fixed frame: its right ascension counts from
-// the mean equinox, like TEME's, so the same sidereal turn applies.
+}  // namespace
+
+// The apparent Sun's right ascension counts from the mean equinox, like
+// TEME's, so the same sidereal turn applies.
 Vec3 earthFixedSun(double jd) {
     const SunPosition sun = apparentSun(jd);
     const double ra = sun.rightAscension * kDegToRad, dec = sun.declination * kDegToRad;
@@ -25,8 +28,6 @@ Vec3 earthFixedSun(double jd) {
                                 r * std::sin(dec)};
     return programAxes(temeToEarthFixed(equatorial, {}, jd).position);
 }
-
-}  // namespace
 
 double searchStepSec(double meanMotionRevPerDay, double eccentricity) {
     if (!(meanMotionRevPerDay > 0)) return 600;
@@ -37,9 +38,11 @@ double searchStepSec(double meanMotionRevPerDay, double eccentricity) {
     return std::clamp(step, 10.0, 600.0);
 }
 
-SatellitePasses searchPasses(const std::string& name, const Sgp4Elements& elements, const PassRequest& request) {
+SatellitePasses searchPasses(const std::string& name, const Sgp4Elements& elements, const PassRequest& request,
+                             std::optional<double> standardMagnitude) {
     SatellitePasses out;
     out.name = name.substr(0, name.find_last_not_of(' ') + 1);
+    out.standardMagnitude = standardMagnitude;
     const Sgp4Init init = Sgp4::create(elements);
     if (!init.propagator) {
         out.failure = init.error;
@@ -52,7 +55,9 @@ SatellitePasses searchPasses(const std::string& name, const Sgp4Elements& elemen
     search.days = request.days;
     search.minElevation = request.minElevation;
     search.stepSec = searchStepSec(elements.meanMotion, elements.eccentricity);
-    out.result = findPasses(sky, LandmarkHorizon(request.landmarkLat, request.landmarkLon), search);
+    const LandmarkHorizon landmark(request.landmarkLat, request.landmarkLon);
+    out.result = findPasses(sky, landmark, search);
+    for (Pass& pass : out.result.passes) pass.magnitude = passMagnitude(sky, landmark, pass, standardMagnitude);
     if (out.result.failedJd) out.failure = sgp4.atJulianDate(*out.result.failedJd).error;
     return out;
 }
@@ -66,7 +71,7 @@ std::vector<SatellitePasses> trackedPasses(const OrbitState& state, double days)
     std::vector<SatellitePasses> out;
     for (int k = 1; k <= state.TrackedCount; ++k) {
         const TrackedBody& slot = state.TrackSlot[static_cast<std::size_t>(k)];
-        out.push_back(searchPasses(slot.name, sgp4ElementsOf(slot), request));
+        out.push_back(searchPasses(slot.name, sgp4ElementsOf(slot), request, slot.standardMagnitude));
     }
     return out;
 }

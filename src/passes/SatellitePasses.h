@@ -3,6 +3,7 @@
 // the apparent Sun.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,18 @@ struct PassRequest {
 // for an eccentric orbit as it sweeps past perigee, between 10 s and 600 s.
 double searchStepSec(double meanMotionRevPerDay, double eccentricity);
 
+// The apparent Sun in the Earth-fixed frame the pass search uses (km).
+Vec3 earthFixedSun(double jd);
+
 // The passes of one element set; `name` is the name line, shown without the
-// blanks that pad it.
-SatellitePasses searchPasses(const std::string& name, const Sgp4Elements& elements, const PassRequest& request);
+// blanks that pad it. With a standard magnitude, each visible pass carries
+// its estimated brightness.
+SatellitePasses searchPasses(const std::string& name, const Sgp4Elements& elements, const PassRequest& request,
+                             std::optional<double> standardMagnitude = std::nullopt);
 
 // The tracked satellites (slots 1..TrackedCount, in slot order) over the
-// landmark from NowJD on, above the horizon.
+// landmark from NowJD on, above the horizon, with the brightness of the
+// visible passes of those whose standard magnitude is known.
 std::vector<SatellitePasses> trackedPasses(const OrbitState& state, double days);
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "orbit/AccurateModel.h"
 #include "passes/DarkNight.h"
 #include "passes/EarthFixedSatellite.h"
+#include "passes/PassBrightness.h"
 #include "passes/PassScreen.h"
 #include "passes/SatellitePasses.h"
 
@@ -21,6 +22,21 @@ constexpr double kLongestSpanDays = 7;
 // Sets a thread takes at a time: small enough to share the slow sets out,
 // large enough that the threads seldom meet at the counter.
 constexpr std::size_t kSetsPerTake = 32;
+// The mean elements place the perigee within this part of the semi-major
+// axis plus this many km of where SGP4's positions ever take the satellite.
+constexpr double kPerigeeSlackPart = 0.02;
+constexpr double kPerigeeSlackKm = 50;
+constexpr double kPi = 3.14159265358979323846;
+
+// The least distance (km) from the Earth's centre the orbit reaches, less
+// the slack: no pass of it comes nearer to the landmark than this less the
+// landmark's own distance.
+double nearestRadiusKm(const Sgp4Elements& elements) {
+    const double radPerSec = elements.meanMotion * 2 * kPi / 86400;
+    if (!(radPerSec > 0)) return 0;
+    const double a = std::cbrt(kWgs72Mu / (radPerSec * radPerSec));
+    return a * (1 - elements.eccentricity) - kPerigeeSlackPart * a - kPerigeeSlackKm;
+}
 
 PassRequest withSpanCut(PassRequest request) {
     request.days = std::isnan(request.days) ? 0 : std::clamp(request.days, 0.0, kLongestSpanDays);
@@ -29,10 +45,11 @@ PassRequest withSpanCut(PassRequest request) {
 
 class TonightSets {
 public:
-    TonightSets(std::span<const ElementSet> sets, const PassRequest& request, bool screen)
-        : sets_(sets), request_(withSpanCut(request)), landmark_(request.landmarkLat, request.landmarkLon),
-          endJd_(request_.startJd + request_.days), found_(sets.size()) {
-        if (screen) night_.emplace(landmark_, request.startJd, endJd_);
+    TonightSets(std::span<const ElementSet> sets, const PassRequest& request, const TonightOptions& options)
+        : sets_(sets), request_(withSpanCut(request)), options_(options),
+          landmark_(request.landmarkLat, request.landmarkLon), endJd_(request_.startJd + request_.days),
+          found_(sets.size()) {
+        if (options.screen) night_.emplace(landmark_, request.startJd, endJd_);
     }
 
     // Searches sets taken from the shared counter until none are left or
@@ -58,6 +75,8 @@ public:
         out.refused = refused_.load();
         out.cancelled = cancelled_.load();
         if (out.cancelled) return out;
+        out.fainter = fainter_.load();
+        out.unknown = unknown_.load();
         for (std::vector<TonightPass>& passes : found_) {
             out.passes.insert(out.passes.end(), std::make_move_iterator(passes.begin()),
                               std::make_move_iterator(passes.end()));
@@ -91,9 +110,45 @@ private:
                 single.days = window.toJd - window.fromJd;
             }
             for (const Pass& pass : searchPasses("", elements, single).result.passes) {
-                if (pass.visible) found_[i].push_back(visiblePass(i, sgp4, pass));
+                if (pass.visible) keepIfBright(i, sgp4, elements, pass);
             }
         }
+    }
+
+    // Lists a visible pass unless the brightness limit rules it out, and
+    // counts it when it does.
+    void keepIfBright(std::size_t i, const Sgp4& sgp4, const Sgp4Elements& elements, const Pass& pass) {
+        const std::optional<double> standard =
+            options_.magnitudes ? options_.magnitudes->of(sets_[i].catalogNumber) : std::nullopt;
+        const std::optional<double>& limit = options_.magnitudeLimit;
+        const PassSky sky{[&sgp4](double jd) { return earthFixedSatellite(sgp4, jd); }, earthFixedSun};
+        TonightPass found = visiblePass(i, sgp4, pass);
+        if (standard) {
+            found.magnitude = passMagnitude(sky, landmark_, pass, standard);
+            if (limit && (!found.magnitude || *found.magnitude > *limit)) {
+                ++fainter_;
+                return;
+            }
+        } else if (limit) {
+            if (!options_.unknownMagnitudes) {
+                ++unknown_;
+                return;
+            }
+            // Without a list there is no best case, and nothing is ruled out.
+            if (const std::optional<double> best = options_.magnitudes ? options_.magnitudes->brightest()
+                                                                       : std::nullopt) {
+                if (*best + offsetBound(nearestRadiusKm(elements), landmark_) > *limit) {
+                    ++fainter_;
+                    return;
+                }
+                const std::optional<double> bestCase = passMagnitude(sky, landmark_, pass, best);
+                if (!bestCase || *bestCase > *limit) {
+                    ++fainter_;
+                    return;
+                }
+            }
+        }
+        found_[i].push_back(found);
     }
 
     TonightPass visiblePass(std::size_t i, const Sgp4& sgp4, const Pass& pass) const {
@@ -127,6 +182,7 @@ private:
 
     std::span<const ElementSet> sets_;
     const PassRequest request_;
+    const TonightOptions& options_;
     const LandmarkHorizon landmark_;
     const double endJd_;
     std::optional<DarkNight> night_;
@@ -134,6 +190,8 @@ private:
     std::vector<std::vector<TonightPass>> found_;
     std::atomic<std::size_t> next_{0};
     std::atomic<std::size_t> refused_{0};
+    std::atomic<std::size_t> fainter_{0};
+    std::atomic<std::size_t> unknown_{0};
     std::atomic<bool> cancelled_{false};
 };
 
@@ -141,7 +199,7 @@ private:
 
 TonightResult searchTonight(std::span<const ElementSet> sets, const PassRequest& request,
                             TonightProgress* progress, const TonightOptions& options) {
-    TonightSets search(sets, request, options.screen);
+    TonightSets search(sets, request, options);
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t takes = (sets.size() + kSetsPerTake - 1) / kSetsPerTake;
     const std::size_t threads = std::max<std::size_t>(1, std::min<std::size_t>(options.threads ? options.threads : cores, takes));

@@ -7,14 +7,19 @@
 // as the pass list searches one (searchPasses), so the passes are those of
 // single searches; a cheap screen first rules out the sets and the hours
 // that cannot give a visible pass, and the sets are shared among threads.
+// With a brightness limit, a pass too faint to be seen is counted and left
+// out; a set with no standard magnitude is judged by the best case, and an
+// orbit too far for even that is ruled out without sampling its passes.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "catalog/ElementSet.h"
+#include "catalog/StandardMagnitudes.h"
 #include "passes/PassFinder.h"
 #include "passes/SatellitePasses.h"
 
@@ -30,6 +35,9 @@ struct TonightPass {
     PassPoint visibleStart;
     PassPoint visibleEnd;
     PassPoint visibleHighest;
+    // The estimated brightness (to 0.1 magnitude) when the set's standard
+    // magnitude is known; nothing when it is not.
+    std::optional<double> magnitude;
 };
 
 struct TonightResult {
@@ -40,6 +48,12 @@ struct TonightResult {
     // Stopped by TonightProgress::cancel before every set was searched; the
     // passes are then empty.
     bool cancelled = false;
+    // Visible passes left out by TonightOptions::magnitudeLimit: fainter than
+    // it, or, for a set with no standard magnitude, fainter even at the best
+    // case; and those of sets with no standard magnitude, left out because
+    // unknowns were not asked for.
+    std::size_t fainter = 0;
+    std::size_t unknown = 0;
 };
 
 // Shared with a search running on another thread: it reads `cancel` before
@@ -54,6 +68,14 @@ struct TonightOptions {
     unsigned threads = 0;
     // False: every set is searched over the whole span, with no screen.
     bool screen = true;
+    // The sets' standard magnitudes; none: every one unknown.
+    const StandardMagnitudes* magnitudes = nullptr;
+    // List only passes at most this bright (magnitude); none: every visible
+    // pass, its brightness where it is known.
+    std::optional<double> magnitudeLimit;
+    // With a limit: also the passes of sets with no standard magnitude whose
+    // best case, the brightest magnitude of the list, reaches it.
+    bool unknownMagnitudes = false;
 };
 
 // The passes of `sets` over the request's landmark, rising in its span (at

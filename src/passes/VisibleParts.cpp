@@ -26,7 +26,8 @@ std::vector<VisiblePart> visibleParts(const SatellitePasses& passes, const LookA
         if (!pass.visible) continue;
         const std::optional<LookAngles> start = look(pass.visible->fromJd);
         if (!start) continue;
-        VisiblePart part{passes.name, pass.visible->fromJd, pass.visible->toJd, start->azimuth, start->elevation};
+        VisiblePart part{passes.name,      pass.visible->fromJd, pass.visible->toJd, start->azimuth,
+                         start->elevation, pass.magnitude};
         if (pass.culmination.jd >= part.fromJd && pass.culmination.jd <= part.toJd) {
             part.highestElevation = pass.culmination.elevation;
         } else if (const std::optional<LookAngles> end = look(part.toJd)) {
@@ -38,8 +39,8 @@ std::vector<VisiblePart> visibleParts(const SatellitePasses& passes, const LookA
 }
 
 std::vector<VisiblePart> comingVisibleParts(const std::string& name, const Sgp4Elements& elements,
-                                            const PassRequest& request) {
-    return visibleParts(searchPasses(name, elements, request),
+                                            const PassRequest& request, std::optional<double> standardMagnitude) {
+    return visibleParts(searchPasses(name, elements, request, standardMagnitude),
                         sgp4LookAt(elements, LandmarkHorizon(request.landmarkLat, request.landmarkLon)));
 }
 

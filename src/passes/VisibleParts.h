@@ -19,6 +19,7 @@ struct VisiblePart {
     double toJd = 0;
     double azimuth = 0;           // deg from north through east, at fromJd
     double highestElevation = 0;  // deg, the highest point between fromJd and toJd
+    std::optional<double> magnitude;  // the pass's Pass::magnitude
 };
 
 // Where one satellite stands from the landmark at a moment (UT); nothing
@@ -36,8 +37,10 @@ LookAt sgp4LookAt(const Sgp4Elements& elements, const LandmarkHorizon& landmark)
 std::vector<VisiblePart> visibleParts(const SatellitePasses& passes, const LookAt& look);
 
 // The visible parts of the passes of one element set over the request's
-// landmark, above the horizon.
+// landmark, above the horizon, with their brightness when the standard
+// magnitude is known.
 std::vector<VisiblePart> comingVisibleParts(const std::string& name, const Sgp4Elements& elements,
-                                            const PassRequest& request);
+                                            const PassRequest& request,
+                                            std::optional<double> standardMagnitude = std::nullopt);
 
 }  // namespace velmora

@@ -54,6 +54,7 @@ void fillTrackSlots(ProgramState& state, const std::vector<int>& entries) {
         to.epochDayOfYear = from.epochDayOfYear;
         to.meanMotionDDot = from.meanMotionDDot;
         to.bstar = from.bstar;
+        to.standardMagnitude = state.StandardMagnitudeList.of(from.catalogNumber);
     }
     state.TrackedCount = n;
 }

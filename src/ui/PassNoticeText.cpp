@@ -5,10 +5,11 @@
 namespace velmora {
 
 PassNoticeText passNoticeText(const VisiblePart& part) {
-    return {QStringLiteral("%1 がまもなく見えます").arg(QString::fromStdString(part.satellite)),
-            QStringLiteral("%1 %2 から %3 まで 最大仰角 %4°")
-                .arg(jstTimeText(part.fromJd), compassText(part.azimuth, 8), jstTimeText(part.toJd))
-                .arg(part.highestElevation, 0, 'f', 1)};
+    QString body = QStringLiteral("%1 %2 から %3 まで 最大仰角 %4°")
+                       .arg(jstTimeText(part.fromJd), compassText(part.azimuth, 8), jstTimeText(part.toJd))
+                       .arg(part.highestElevation, 0, 'f', 1);
+    if (part.magnitude) body += QStringLiteral(" 明るさ %1 等").arg(magnitudeText(*part.magnitude));
+    return {QStringLiteral("%1 がまもなく見えます").arg(QString::fromStdString(part.satellite)), body};
 }
 
 }  // namespace velmora

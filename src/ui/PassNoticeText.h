@@ -13,7 +13,7 @@ struct PassNoticeText {
 };
 
 // Times are JST to the second; the direction is where the visible part
-// begins.
+// begins. A pass whose brightness is estimated ends with it: " 明るさ -2.7 等".
 PassNoticeText passNoticeText(const VisiblePart& part);
 
 }  // namespace velmora

@@ -22,6 +22,12 @@ QString jstTimeText(double jd) { return QString::fromStdString(jstText(jd).subst
 
 QString jstDateTimeText(double jd) { return QString::fromStdString(jstText(jd).substr(5)); }
 
+QString magnitudeText(double magnitude) {
+    // -0.04 rounds to "-0.0"; a magnitude of zero has no sign.
+    const double tenth = std::round(magnitude * 10) / 10;
+    return QString::number(tenth == 0 ? 0.0 : tenth, 'f', 1);
+}
+
 QString searchHeadingText(double landmarkLon, double landmarkLat, double fromJd) {
     return QStringLiteral("Landmark 経度:%1 緯度:%2 の %3 から ")
         .arg(QString::fromStdString(shortestDecimal(landmarkLon)), QString::fromStdString(shortestDecimal(landmarkLat)),

@@ -16,6 +16,9 @@ QString jstTimeText(double jd);
 // "MM/DD hh:mm:ss" in JST of a Julian date (UT).
 QString jstDateTimeText(double jd);
 
+// "-2.7", "0.0", "4.5": an estimated magnitude to 0.1.
+QString magnitudeText(double magnitude);
+
 // "Landmark 経度:139.6917 緯度:35.6895 の 2026/08/21 18:00 から ": where and
 // from when a list of passes was searched, the span to follow.
 QString searchHeadingText(double landmarkLon, double landmarkLat, double fromJd);

@@ -86,6 +86,10 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             o.views = true;
             continue;
         }
+        if (a == "--unknown-mag") {
+            o.unknownMagnitudes = true;
+            continue;
+        }
         if (i + 1 >= args.size()) return fail(a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument " + a);
         const std::string& v = args[++i];
         if (a == "--tle") {
@@ -158,6 +162,12 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             if (!hours) return fail("--hours must be a whole number of hours in 1.." + std::to_string(kMaxTonightHours));
             o.hours = *hours;
             haveHours = true;
+        } else if (a == "--max-mag") {
+            o.maxMagnitude = numberWithin(v, kBrightestLimit, kFaintestLimit);
+            if (!o.maxMagnitude) return fail("--max-mag must be a magnitude in -5..15");
+        } else if (a == "--stdmag") {
+            if (v.empty()) return fail("--stdmag needs a file");
+            o.stdmagFile = v;
         } else {
             return fail("unknown argument " + a);
         }
@@ -169,6 +179,9 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
     if (o.outFile && !haveCsv) return fail("--out goes with --csv");
     if (o.views && haveCsv) return fail("--views goes with --json, not --csv");
     if (o.viewpoint && !o.views) return fail("--viewpoint goes with --views");
+    if ((o.maxMagnitude || o.unknownMagnitudes) && !o.tonight) return fail("--max-mag and --unknown-mag go with --tonight");
+    if (o.unknownMagnitudes && !o.maxMagnitude) return fail("--unknown-mag goes with --max-mag");
+    if (o.stdmagFile && !o.tonight && !o.passes) return fail("--stdmag goes with --passes or --tonight");
     if (o.list) {
         if (!o.satelliteKeys.empty() || haveAt || o.passes) return fail("--list takes no --sat, --at or --passes");
         if (o.tonight) return fail("--list takes no --tonight");
@@ -219,7 +232,9 @@ usage:
   velmora-calc --tle FILE --sat KEY [--sat KEY ...] --at "YYYY/MM/DD hh:mm:ss"
                --passes [--days N] [--min-elev DEG] [--landmark LON,LAT] [--json]
   velmora-calc --tle FILE --tonight --at "YYYY/MM/DD hh:mm:ss" [--hours H]
-               [--landmark LON,LAT] [--min-elev DEG] [--json]
+               [--landmark LON,LAT] [--min-elev DEG] [--max-mag M [--unknown-mag]]
+               [--json]
+  (--passes and --tonight also take [--stdmag FILE])
 
   --tle FILE        element file (two-line element sets with name lines, CP932)
   --list            print the satellite list, one "name number" per line, then
@@ -276,11 +291,14 @@ usage:
                     the horizon); one line per pass in time order, or with
                     --json one array of objects {"sat", "rise", "riseAz",
                     "culmination", "culminationAz", "maxElevation", "set",
-                    "setAz", "visible"}. A pass already under way rises at
+                    "setAz", "visible", "magnitude"}. A pass already under way rises at
                     --at; a satellite that never sets is one line "always
                     above" ({"sat", "alwaysAbove": true, "azimuth",
                     "elevation"} at --at). The landmark is on the WGS-84
-                    ellipsoid, its latitude geodetic.
+                    ellipsoid, its latitude geodetic. The column 明るさ and
+                    "magnitude" give a visible pass's estimated brightness
+                    (below); "?" (null) when the satellite's standard
+                    magnitude is unknown, blank (null) when not visible.
   --days N          days to search, 1..30 (default 3)
   --tonight         what can be seen: the passes of every set in the file (no
                     --sat) rising from --at on for --hours that are visible at
@@ -293,10 +311,32 @@ usage:
                     the horizon (JST); or with --json one array of objects
                     {"sat", "number", "rise", "culmination", "set",
                     "maxElevation", "visibleStart", "visibleEnd",
-                    "visibleMaxElevation"}, "number" as written in the file.
-                    The number of sets skipped because SGP4 cannot use their
-                    elements goes to the error output.
+                    "visibleMaxElevation", "magnitude"}, "number" as written in
+                    the file, with the brightness as --passes gives it. The
+                    number of sets skipped because SGP4 cannot use their
+                    elements goes to the error output, and with --max-mag the
+                    passes it left out.
   --hours H         hours to search with --tonight, 1..48 (default 12)
+  --max-mag M       with --tonight: only passes with a known brightness of
+                    magnitude M or brighter, -5..15
+  --unknown-mag     with --max-mag: also the passes of satellites with no
+                    standard magnitude whose best case, the brightest standard
+                    magnitude of the list, reaches M (shown as "?")
+  --stdmag FILE     the standard magnitudes (fixed columns: catalogue number in
+                    1-5, magnitude at 1,000 km and full phase in 34-38; a later
+                    line for a number wins); default stdmag.txt in the
+                    program's folder, where a missing file only leaves every
+                    magnitude unknown
+                    The brightness of a pass is the smallest magnitude m of its
+                    visible part, to 0.1:
+                      m = M + 5 log10(range / 1000 km) - 2.5 log10(F(phase))
+                          + 0.2 (X - 1)
+                    M the standard magnitude, the phase angle at the satellite
+                    between the Sun and the landmark (0 = full),
+                    F(p) = (sin p + (pi - p) cos p) / pi (a diffusely
+                    reflecting sphere) and X the air mass at the satellite's
+                    elevation h (Kasten & Young 1989):
+                    X = 1 / (sin h + 0.50572 (h + 6.07995)^-1.6364), h in deg
   --min-elev DEG    the elevation a pass starts and ends at, 0..89 (default 0;
                     10 with --tonight)
   --help            this text

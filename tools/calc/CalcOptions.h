@@ -41,6 +41,14 @@ struct CalcOptions {
     // a table unless --json.
     bool tonight = false;
     int hours = 12;
+    // With --tonight: only passes at most this bright (magnitude), and with
+    // unknownMagnitudes also those of sets the list lacks whose best case
+    // reaches it.
+    std::optional<double> maxMagnitude;
+    bool unknownMagnitudes = false;
+    // The standard-magnitude list for --passes and --tonight; by default
+    // stdmag.txt of the program's folder.
+    std::optional<std::string> stdmagFile;
 };
 
 struct ParseResult {
@@ -55,6 +63,8 @@ inline constexpr int kMaxPassDays = 30;
 inline constexpr int kMaxTonightHours = 48;
 // A pass counts from this elevation up unless --min-elev says otherwise.
 inline constexpr double kTonightMinElevation = 10;
+inline constexpr double kBrightestLimit = -5;
+inline constexpr double kFaintestLimit = 15;
 
 ParseResult parseArguments(const std::vector<std::string>& args);
 

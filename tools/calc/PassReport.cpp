@@ -22,8 +22,25 @@ std::string fixed(const char* format, double value) {
     return text;
 }
 
+// A value right-aligned under the caption 明るさ (six columns wide).
+std::string rightAligned(const std::string& value) {
+    return std::string(value.size() < 6 ? 6 - value.size() : 0, ' ') + value;
+}
+
 // Degrees to a hundredth: finer than the search's own accuracy.
 std::string degrees(double value) { return fixed("%.2f", value); }
+
+// A visible pass's brightness in the tables, right-aligned under 明るさ (six
+// columns wide): "-2.7", or "?" when the satellite's standard magnitude is
+// unknown. A pass that is not visible has none.
+std::string magnitudeCell(const std::optional<double>& magnitude) {
+    return rightAligned(magnitude ? fixed("%.1f", *magnitude + 0.0) : "?");
+}
+
+// The same in JSON: null when unknown or not visible.
+std::string magnitudeJson(const std::optional<double>& magnitude) {
+    return magnitude ? fixed("%.1f", *magnitude + 0.0) : "null";
+}
 
 // One JSON array of objects, one a line.
 std::string jsonArray(const std::vector<std::string>& objects) {
@@ -61,8 +78,8 @@ std::string failureNote(const SatellitePasses& satellite) {
 
 std::string passTable(const std::vector<SatellitePasses>& searches, double minElevation) {
     char header[128];
-    std::snprintf(header, sizeof header, "  %-19s  %5s  %-19s  %5s  %4s  %-19s  %5s  %s\n", "rise (JST)", "az",
-                  "culmination (JST)", "az", "elev", "set (JST)", "az", "visible");
+    std::snprintf(header, sizeof header, "  %-19s  %5s  %-19s  %5s  %4s  %-19s  %5s  %-7s  %s\n", "rise (JST)", "az",
+                  "culmination (JST)", "az", "elev", "set (JST)", "az", "visible", "明るさ");
     std::string out = padded("satellite") + header;
     for (const ScheduleEntry& entry : timeOrdered(searches)) {
         const SatellitePasses& satellite = searches[entry.satellite];
@@ -76,7 +93,7 @@ std::string passTable(const std::vector<SatellitePasses>& searches, double minEl
         const Pass& p = *entry.pass;
         out += "  " + jstText(p.rise.jd) + fixed("  %5.1f", p.rise.azimuth) + "  " + jstText(p.culmination.jd) +
                fixed("  %5.1f", p.culmination.azimuth) + fixed("  %4.1f", p.culmination.elevation) + "  " +
-               jstText(p.set.jd) + fixed("  %5.1f", p.set.azimuth) + (p.visible ? "  yes" : "  no") + "\n";
+               jstText(p.set.jd) + fixed("  %5.1f", p.set.azimuth) + (p.visible ? "  yes      " + magnitudeCell(p.magnitude) : "  no") + "\n";
     }
     for (const SatellitePasses& satellite : searches) {
         // A satellite SGP4 gave up on has its note on the error output instead.
@@ -103,6 +120,7 @@ std::string passJson(const std::vector<SatellitePasses>& searches) {
             o.field("set", quoted(jstText(p.set.jd)));
             o.field("setAz", degrees(p.set.azimuth));
             o.field("visible", p.visible ? "true" : "false");
+            o.field("magnitude", magnitudeJson(p.magnitude));
         } else {
             const PassPoint& at = *satellite.result.alwaysAbove;
             o.field("alwaysAbove", "true");
@@ -116,9 +134,9 @@ std::string passJson(const std::vector<SatellitePasses>& searches) {
 
 std::string tonightTable(const TonightResult& tonight, std::span<const ElementSet> sets) {
     char header[160];
-    std::snprintf(header, sizeof header, "  %-6s  %-19s  %-19s  %4s  %-19s  %-19s  %4s  %s\n", "number",
+    std::snprintf(header, sizeof header, "  %-6s  %-19s  %-19s  %4s  %-19s  %-19s  %4s  %-19s  %s\n", "number",
                   "visible from (JST)", "visible to (JST)", "elev", "rise (JST)", "culmination (JST)", "elev",
-                  "set (JST)");
+                  "set (JST)", "明るさ");
     std::string out = padded("satellite") + header;
     for (const TonightPass& found : tonight.passes) {
         const ElementSet& set = sets[found.set];
@@ -128,7 +146,7 @@ std::string tonightTable(const TonightResult& tonight, std::span<const ElementSe
         out += padded(trimmedName(set)) + number + "  " + jstText(found.visibleStart.jd) + "  " +
                jstText(found.visibleEnd.jd) + fixed("  %4.1f", found.visibleHighest.elevation) + "  " +
                jstText(p.rise.jd) + "  " + jstText(p.culmination.jd) + fixed("  %4.1f", p.culmination.elevation) +
-               "  " + jstText(p.set.jd) + "\n";
+               "  " + jstText(p.set.jd) + "  " + magnitudeCell(found.magnitude) + "\n";
     }
     return out;
 }
@@ -148,6 +166,7 @@ std::string tonightJson(const TonightResult& tonight, std::span<const ElementSet
         o.field("visibleStart", quoted(jstText(found.visibleStart.jd)));
         o.field("visibleEnd", quoted(jstText(found.visibleEnd.jd)));
         o.field("visibleMaxElevation", degrees(found.visibleHighest.elevation));
+        o.field("magnitude", magnitudeJson(found.magnitude));
         objects.push_back(o.close());
     }
     return jsonArray(objects);

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -18,10 +20,12 @@
 #include "catalog/CatalogListText.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/SatelliteSearch.h"
+#include "catalog/StandardMagnitudes.h"
 #include "elements/TableFile.h"
 #include "orbit/AccurateModel.h"
 #include "passes/SatellitePasses.h"
 #include "passes/TonightSearch.h"
+#include "platform/Numbers.h"
 #include "platform/JstClock.h"
 #include "platform/TextFile.h"
 #include "run/CatalogTexts.h"
@@ -122,6 +126,41 @@ int listCatalog(const ProgramState& state) {
     return kDone;
 }
 
+// stdmag.txt where the program reads it: beside the program when it is there
+// (the build tree, a portable copy), else the user's copy in the per-user
+// data folder, else the shipped one.
+std::string defaultStdmagPath() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const fs::path userFolder = dataHome && *dataHome ? fs::path(dataHome) / "velmora"
+                                : home                ? fs::path(home) / ".local/share/velmora"
+                                                      : fs::path();
+    for (const fs::path& candidate : {folder / "stdmag.txt", userFolder / "stdmag.txt",
+                                      folder / "../share/velmora/stdmag.txt"}) {
+        if (fs::exists(candidate, error)) return candidate.string();
+    }
+    return (folder / "stdmag.txt").string();
+}
+
+// The standard magnitudes for --passes and --tonight. Without the default
+// list every magnitude is unknown, with one note; a list named with --stdmag
+// must be read.
+std::optional<StandardMagnitudes> standardMagnitudes(const CalcOptions& o) {
+    const std::string path = o.stdmagFile.value_or(defaultStdmagPath());
+    auto read = readStandardMagnitudes(path);
+    if (read.ok()) return std::move(read).value();
+    const char* why = read.failure() == StandardMagnitudeFileProblem::Missing ? "not found" : "cannot be read";
+    if (o.stdmagFile) {
+        std::cerr << "velmora-calc: " << path << ": " << why << '\n';
+        return std::nullopt;
+    }
+    std::cerr << "velmora-calc: " << path << ": " << why << "; every magnitude is unknown\n";
+    return StandardMagnitudes{};
+}
+
 // Passes over the landmark from --at on for `days`.
 PassRequest passRequestOf(const CalcOptions& o, double days) {
     const LocalTime& t = o.at;
@@ -136,12 +175,14 @@ PassRequest passRequestOf(const CalcOptions& o, double days) {
 
 // The passes of the chosen satellites over the landmark, from --at on.
 int listPasses(const ProgramState& state, const std::vector<int>& entries, const CalcOptions& o) {
+    const std::optional<StandardMagnitudes> magnitudes = standardMagnitudes(o);
+    if (!magnitudes) return kFileRejected;
     const PassRequest request = passRequestOf(o, o.days);
     std::vector<SatellitePasses> searches;
     int status = kDone;
     for (int entry : entries) {
         const ElementSet& set = state.Catalog[static_cast<std::size_t>(entry)];
-        searches.push_back(searchPasses(set.name, sgp4ElementsOf(set), request));
+        searches.push_back(searchPasses(set.name, sgp4ElementsOf(set), request, magnitudes->of(set.catalogNumber)));
         if (searches.back().failure != Sgp4Error::None) {
             std::cerr << "velmora-calc: " << failureNote(searches.back()) << '\n';
             status = kImpact;
@@ -153,11 +194,23 @@ int listPasses(const ProgramState& state, const std::vector<int>& entries, const
 
 // The visible passes of every set in the file, from --at on for --hours.
 int listTonight(const ProgramState& state, const CalcOptions& o) {
+    const std::optional<StandardMagnitudes> magnitudes = standardMagnitudes(o);
+    if (!magnitudes) return kFileRejected;
     const std::span<const ElementSet> sets = listedEntries(state);
-    const TonightResult tonight = searchTonight(sets, passRequestOf(o, o.hours / 24.0));
+    TonightOptions options;
+    options.magnitudes = &*magnitudes;
+    options.magnitudeLimit = o.maxMagnitude;
+    options.unknownMagnitudes = o.unknownMagnitudes;
+    const TonightResult tonight = searchTonight(sets, passRequestOf(o, o.hours / 24.0), nullptr, options);
     std::cout << (o.format == OutputFormat::Json ? tonightJson(tonight, sets) : tonightTable(tonight, sets));
     std::cerr << "velmora-calc: " << tonight.refused << " of " << sets.size()
               << " sets skipped (elements SGP4 cannot use)\n";
+    if (o.maxMagnitude) {
+        std::cerr << "velmora-calc: " << tonight.fainter << " visible passes fainter than magnitude "
+                  << shortestDecimal(*o.maxMagnitude) << " left out";
+        if (!o.unknownMagnitudes) std::cerr << ", " << tonight.unknown << " with no standard magnitude";
+        std::cerr << '\n';
+    }
     return kDone;
 }
 
