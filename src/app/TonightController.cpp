@@ -1,6 +1,8 @@
 #include "app/TonightController.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QListView>
 #include <QLineEdit>
@@ -26,7 +28,9 @@ namespace velmora {
 // so the catalogue is free for the program meanwhile.
 struct TonightController::Search {
     std::vector<ElementSet> sets;
+    StandardMagnitudes magnitudes;
     PassRequest request;
+    TonightOptions options;
     TonightProgress progress;
     TonightResult result;
     std::atomic<bool> finished{false};
@@ -45,9 +49,14 @@ TonightController::TonightController(ProgramState& state, Services& services, Fr
     connect(window.cmdCheck, &QPushButton::clicked, this, &TonightController::tickChosen);
     connect(window.tblTonight, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { tickListRow(window_.rows().row(index.row()).listRow); });
-    connect(window.spnMinElevation, &QSpinBox::valueChanged, this, [this] {
+    // The brightness limit and the unknowns are kept to by the search (the
+    // far orbits are ruled out without sampling), so they search again too.
+    auto searchAgain = [this] {
         if (window_.isVisible()) startSearch();
-    });
+    };
+    connect(window.spnMinElevation, &QSpinBox::valueChanged, this, searchAgain);
+    connect(window.spnMaxMagnitude, &QDoubleSpinBox::valueChanged, this, searchAgain);
+    connect(window.chkUnknownMagnitude, &QCheckBox::toggled, this, searchAgain);
     connect(&window, &FrmTonight::closed, this, [this] { stopSearch(); });
     panel.lstSatellite->installEventFilter(this);
     window.allowTicking(!trackingRuns());
@@ -103,10 +112,14 @@ void TonightController::startSearch() {
     search_->request.startJd = fromJd_;
     search_->request.days = FrmTonight::kHours / 24.0;
     search_->request.minElevation = window_.spnMinElevation->value();
+    search_->magnitudes = state_.StandardMagnitudeList;
+    search_->options.magnitudes = &search_->magnitudes;
+    search_->options.magnitudeLimit = window_.magnitudeLimit();
+    search_->options.unknownMagnitudes = window_.chkUnknownMagnitude->isChecked();
     window_.showSearching(landmarkLon_, landmarkLat_, fromJd_, static_cast<int>(listed.size()));
     Search& search = *search_;
     search.thread = std::thread([&search] {
-        search.result = searchTonight(search.sets, search.request, &search.progress);
+        search.result = searchTonight(search.sets, search.request, &search.progress, search.options);
         search.finished = true;
     });
     pollTimer_.start();
@@ -141,11 +154,12 @@ void TonightController::poll() {
         const ElementSet& set = search_->sets[found.set];
         rows.push_back({QString::fromStdString(set.name).trimmed(), QString::fromStdString(set.catalogNumber),
                         static_cast<int>(found.set), found.visibleStart.jd, found.visibleEnd.jd,
-                        found.visibleHighest});
+                        found.visibleHighest, found.magnitude});
     }
-    const std::size_t refused = search_->result.refused;
+    const TonightLeftOut leftOut{search_->result.refused, search_->result.fainter, search_->result.unknown,
+                                 search_->magnitudes.size() == 0};
     search_.reset();
-    window_.showFound(std::move(rows), refused);
+    window_.showFound(std::move(rows), leftOut);
 }
 
 void TonightController::tickChosen() {

@@ -30,7 +30,7 @@ struct TrackedBody {
     double bstar = 0;
     // Looked up in the standard-magnitude list at tracking start (the
     // brightness at 1,000 km, full phase); nothing when the list lacks it.
-    std::optional<double> standardMagnitude;
+    std::optional<double> standardMagnitude{};
 
     // Derived on every update cycle.
     double raanNow = 0;           // deg, with the secular drift

@@ -58,7 +58,7 @@ struct Pass {
     // The estimated magnitude at the brightest moment of the visible part,
     // to 0.1 (PassBrightness.h); set by searches that know the satellite's
     // standard magnitude, never by findPasses.
-    std::optional<double> magnitude;
+    std::optional<double> magnitude{};
 };
 
 struct PassSearchResult {

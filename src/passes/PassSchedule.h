@@ -19,7 +19,7 @@ struct SatellitePasses {
     Sgp4Error failure = Sgp4Error::None;
     // The satellite's standard magnitude; nothing when the list lacks it, so
     // its visible passes have no brightness.
-    std::optional<double> standardMagnitude;
+    std::optional<double> standardMagnitude{};
 };
 
 // One line of the list: a pass, or a satellite that stays above.

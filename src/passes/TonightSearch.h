@@ -37,7 +37,7 @@ struct TonightPass {
     PassPoint visibleHighest;
     // The estimated brightness (to 0.1 magnitude) when the set's standard
     // magnitude is known; nothing when it is not.
-    std::optional<double> magnitude;
+    std::optional<double> magnitude{};
 };
 
 struct TonightResult {
@@ -72,7 +72,7 @@ struct TonightOptions {
     const StandardMagnitudes* magnitudes = nullptr;
     // List only passes at most this bright (magnitude); none: every visible
     // pass, its brightness where it is known.
-    std::optional<double> magnitudeLimit;
+    std::optional<double> magnitudeLimit{};
     // With a limit: also the passes of sets with no standard magnitude whose
     // best case, the brightest magnitude of the list, reaches it.
     bool unknownMagnitudes = false;

@@ -19,7 +19,7 @@ struct VisiblePart {
     double toJd = 0;
     double azimuth = 0;           // deg from north through east, at fromJd
     double highestElevation = 0;  // deg, the highest point between fromJd and toJd
-    std::optional<double> magnitude;  // the pass's Pass::magnitude
+    std::optional<double> magnitude{};  // the pass's Pass::magnitude
 };
 
 // Where one satellite stands from the landmark at a moment (UT); nothing

@@ -1,6 +1,8 @@
 #include "ui/FrmTonight.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,7 +18,7 @@ namespace velmora {
 
 namespace {
 
-const int kColumnWidths[TonightListModel::kColumns] = {210, 56, 112, 76, 64, 86};
+const int kColumnWidths[TonightListModel::kColumns] = {210, 56, 112, 76, 64, 86, 56};
 
 // The visibility rule, as the pass list words it.
 const char* const kRuleNote = "太陽が地平線下6°以下の空で、日に照らされた衛星が最低仰角より上にある通過";
@@ -24,8 +26,8 @@ const char* const kRuleNote = "太陽が地平線下6°以下の空で、日に�
 }  // namespace
 
 FrmTonight::FrmTonight()
-    : FormWindow(QStringLiteral("frmTonight"), QStringLiteral("今夜見える衛星"), 310, 90, 640, 440) {
-    lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 624, 17));
+    : FormWindow(QStringLiteral("frmTonight"), QStringLiteral("今夜見える衛星"), 310, 90, 700, 440) {
+    lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 684, 17));
 
     lblMinElevation = placed(new QLabel(QStringLiteral("最低仰角"), this), QStringLiteral("lblMinElevation"),
                              QRect(8, 35, 64, 17));
@@ -36,12 +38,32 @@ FrmTonight::FrmTonight()
     // A new elevation searches again; typing "25" is one search, not two.
     spnMinElevation->setKeyboardTracking(false);
 
-    prgSearch = placed(new QProgressBar(this), QStringLiteral("prgSearch"), QRect(148, 33, 392, 21));
+    prgSearch = placed(new QProgressBar(this), QStringLiteral("prgSearch"), QRect(148, 33, 452, 21));
     cmdCancel = placed(new QPushButton(QStringLiteral("cancel"), this), QStringLiteral("cmdCancel"),
-                       QRect(552, 31, 80, 25));
+                       QRect(612, 31, 80, 25));
 
-    tblTonight = placed(new QTableView(this), QStringLiteral("tblTonight"), QRect(8, 62, 624, 314));
+    lblMaxMagnitude = placed(new QLabel(QStringLiteral("明るさ ≤"), this), QStringLiteral("lblMaxMagnitude"),
+                             QRect(8, 63, 60, 17));
+    spnMaxMagnitude = placed(new QDoubleSpinBox(this), QStringLiteral("spnMaxMagnitude"), QRect(72, 60, 60, 23));
+    spnMaxMagnitude->setRange(kBrightestLimit, kFaintestLimit);
+    spnMaxMagnitude->setDecimals(1);
+    spnMaxMagnitude->setSingleStep(0.5);
+    spnMaxMagnitude->setValue(kDefaultMagnitudeLimit);
+    spnMaxMagnitude->setKeyboardTracking(false);
+    spnMaxMagnitude->setToolTip(QStringLiteral("この等級より明るく見える通過だけを表示します"));
+    lblMagnitudeUnit = placed(new QLabel(QStringLiteral("等"), this), QStringLiteral("lblMagnitudeUnit"),
+                              QRect(136, 63, 16, 17));
+    chkUnknownMagnitude = placed(new QCheckBox(QStringLiteral("明るさ不明の衛星も表示"), this),
+                                 QStringLiteral("chkUnknownMagnitude"), QRect(160, 60, 190, 23));
+    chkUnknownMagnitude->setToolTip(
+        QStringLiteral("標準等級が分からない衛星のうち、最も明るい場合に明るさの上限に届く通過も ? として表示します"));
+    lblMagnitudeNote = placed(new QLabel(this), QStringLiteral("lblMagnitudeNote"), QRect(356, 63, 336, 17));
+    lblMagnitudeNote->setFont(smallFont());
+
+    tblTonight = placed(new QTableView(this), QStringLiteral("tblTonight"), QRect(8, 90, 684, 286));
     tblTonight->setModel(&model_);
+    tblTonight->setSortingEnabled(true);
+    tblTonight->horizontalHeader()->setSortIndicator(TonightListModel::kVisibleFrom, Qt::AscendingOrder);
     tblTonight->setFont(japaneseFont(9, false));
     tblTonight->horizontalHeader()->setFont(formFont());
     tblTonight->verticalHeader()->hide();
@@ -52,15 +74,15 @@ FrmTonight::FrmTonight()
     tblTonight->setWordWrap(false);
     for (int c = 0; c < TonightListModel::kColumns; ++c) tblTonight->setColumnWidth(c, kColumnWidths[c]);
 
-    lblStatus = placed(new QLabel(this), QStringLiteral("lblStatus"), QRect(8, 384, 440, 17));
+    lblStatus = placed(new QLabel(this), QStringLiteral("lblStatus"), QRect(8, 384, 500, 17));
     auto* note = placed(new QLabel(QString::fromUtf8(kRuleNote), this), QStringLiteral("lblNote"),
-                        QRect(8, 412, 624, 17));
+                        QRect(8, 412, 684, 17));
     note->setFont(smallFont());
 
     cmdCheck = placed(new QPushButton(QStringLiteral("チェック"), this), QStringLiteral("cmdCheck"),
-                      QRect(460, 380, 80, 25));
+                      QRect(520, 380, 80, 25));
     cmdClose = placed(new QPushButton(QStringLiteral("close"), this), QStringLiteral("cmdClose"),
-                      QRect(552, 380, 80, 25));
+                      QRect(612, 380, 80, 25));
     setDefaultButton(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     showRunning(false);
@@ -82,12 +104,25 @@ void FrmTonight::showSearching(double landmarkLon, double landmarkLat, double fr
 
 void FrmTonight::showProgress(int setsDone) { prgSearch->setValue(setsDone); }
 
-void FrmTonight::showFound(std::vector<TonightRow> rows, std::size_t refused) {
+double FrmTonight::magnitudeLimit() const { return spnMaxMagnitude->value(); }
+
+void FrmTonight::setMagnitudeLimit(double magnitude) { spnMaxMagnitude->setValue(magnitude); }
+
+void FrmTonight::showFound(std::vector<TonightRow> rows, const TonightLeftOut& leftOut) {
     showRunning(false);
     QString status = rows.empty() ? QStringLiteral("見える通過はありません")
                                   : QStringLiteral("見える通過 %1 件").arg(rows.size());
-    if (refused > 0) status += QStringLiteral(" (軌道を計算できない %1 個を除く)").arg(refused);
+    QStringList excluded;
+    if (leftOut.fainter > 0) {
+        excluded << QStringLiteral("%1 等より暗い %2 件").arg(magnitudeText(magnitudeLimit())).arg(leftOut.fainter);
+    }
+    if (leftOut.unknown > 0) excluded << QStringLiteral("明るさ不明の %1 件").arg(leftOut.unknown);
+    if (leftOut.refused > 0) excluded << QStringLiteral("軌道を計算できない %1 個").arg(leftOut.refused);
+    if (!excluded.isEmpty()) status += QStringLiteral(" (%1を除く)").arg(excluded.join(QStringLiteral("、")));
     lblStatus->setText(status);
+    lblMagnitudeNote->setText(leftOut.noMagnitudeList
+                                  ? QStringLiteral("標準等級の表 stdmag.txt がないため、明るさはすべて不明です")
+                                  : QString());
     model_.setRows(std::move(rows));
 }
 
@@ -108,10 +143,14 @@ void FrmTonight::allowTicking(bool allowed) {
                                  : QStringLiteral("追跡中は対象衛星を変えられません"));
 }
 
-// Enter in the elevation box sets the typed elevation, which searches
-// again; it does not press close as Enter elsewhere in the window does.
+// Enter in the elevation or the brightness box sets the typed value, which
+// searches again; it does not press close as Enter elsewhere in the window
+// does.
 void FrmTonight::keyPressEvent(QKeyEvent* event) {
-    if (spnMinElevation->hasFocus() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) return;
+    if ((spnMinElevation->hasFocus() || spnMaxMagnitude->hasFocus()) &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        return;
+    }
     FormWindow::keyPressEvent(event);
 }
 

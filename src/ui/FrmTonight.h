@@ -9,6 +9,8 @@
 #include "ui/FormWindow.h"
 #include "ui/TonightListModel.h"
 
+class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -17,6 +19,16 @@ class QTableView;
 
 namespace velmora {
 
+// What a finished search left out of the list.
+struct TonightLeftOut {
+    std::size_t refused = 0;  // sets whose orbits cannot be computed
+    std::size_t fainter = 0;  // passes fainter than the brightness limit
+    std::size_t unknown = 0;  // passes of satellites with no standard magnitude
+    // The standard-magnitude list is missing or empty: every brightness is
+    // unknown.
+    bool noMagnitudeList = false;
+};
+
 class FrmTonight : public FormWindow {
     Q_OBJECT
 public:
@@ -24,13 +36,21 @@ public:
 
     // Hours searched from the start time.
     static constexpr int kHours = 12;
+    // The brightness limit at first: what an eye sees under a suburban sky.
+    static constexpr double kDefaultMagnitudeLimit = 4.0;
+    static constexpr double kBrightestLimit = -5;
+    static constexpr double kFaintestLimit = 15;
+
+    // The brightness limit (magnitude) the list keeps to.
+    double magnitudeLimit() const;
+    void setMagnitudeLimit(double magnitude);
 
     // A search of `setCount` sets over the landmark from `fromJd` (UT) has
     // begun: the list empties and the progress bar and the cancel button show.
     void showSearching(double landmarkLon, double landmarkLat, double fromJd, int setCount);
     void showProgress(int setsDone);
-    // The search has ended with `rows`; `refused` sets could not be used.
-    void showFound(std::vector<TonightRow> rows, std::size_t refused);
+    // The search has ended with `rows`, leaving out what `leftOut` counts.
+    void showFound(std::vector<TonightRow> rows, const TonightLeftOut& leftOut);
     // Cancelled after `setsDone` of `setCount` sets.
     void showCancelled(std::size_t setsDone, std::size_t setCount);
 
@@ -44,6 +64,11 @@ public:
     QLabel* lblHeading;
     QLabel* lblMinElevation;
     QSpinBox* spnMinElevation;
+    QLabel* lblMaxMagnitude;
+    QDoubleSpinBox* spnMaxMagnitude;
+    QLabel* lblMagnitudeUnit;
+    QCheckBox* chkUnknownMagnitude;
+    QLabel* lblMagnitudeNote;
     QProgressBar* prgSearch;
     QPushButton* cmdCancel;
     QTableView* tblTonight;

@@ -16,9 +16,11 @@ namespace velmora {
 
 namespace {
 
-enum Column { kSatellite, kRise, kRiseAz, kCulmination, kCulminationAz, kElevation, kSet, kSetAz, kVisible, kColumns };
+enum Column {
+    kSatellite, kRise, kRiseAz, kCulmination, kCulminationAz, kElevation, kSet, kSetAz, kVisible, kMagnitude, kColumns
+};
 
-const int kColumnWidths[kColumns] = {140, 104, 84, 64, 84, 48, 64, 84, 150};
+const int kColumnWidths[kColumns] = {140, 104, 84, 64, 84, 48, 64, 84, 150, 52};
 
 // Rows of passes that can be seen stand out in the sky view's daylight tint.
 const QColor kVisibleTint(0xFF, 0xFF, 0xC0);
@@ -34,13 +36,16 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignC
 }  // namespace
 
 PassListWindow::PassListWindow()
-    : FormWindow(QStringLiteral("frmPasses"), QStringLiteral("今後の通過"), 205, 580, 860, 330) {
-    lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 844, 17));
+    : FormWindow(QStringLiteral("frmPasses"), QStringLiteral("今後の通過"), 205, 580, 916, 330) {
+    lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 900, 17));
 
-    tblPasses = placed(new QTableWidget(0, kColumns, this), QStringLiteral("tblPasses"), QRect(8, 30, 844, 258));
+    tblPasses = placed(new QTableWidget(0, kColumns, this), QStringLiteral("tblPasses"), QRect(8, 30, 900, 258));
     tblPasses->setHorizontalHeaderLabels({QStringLiteral("衛星"), QStringLiteral("出現 (JST)"), QStringLiteral("方位"),
                                           QStringLiteral("最大仰角"), QStringLiteral("方位"), QStringLiteral("仰角"),
-                                          QStringLiteral("消失"), QStringLiteral("方位"), QStringLiteral("可視")});
+                                          QStringLiteral("消失"), QStringLiteral("方位"), QStringLiteral("可視"),
+                                          QStringLiteral("明るさ")});
+    tblPasses->horizontalHeaderItem(kMagnitude)->setToolTip(
+        QStringLiteral("見える間で最も明るいときの推定等級 (?: 標準等級が分からない衛星)"));
     tblPasses->setFont(japaneseFont(9, false));
     tblPasses->horizontalHeader()->setFont(formFont());
     tblPasses->verticalHeader()->hide();
@@ -64,7 +69,7 @@ PassListWindow::PassListWindow()
                               QRect(700, 300, 40, 17));
 
     cmdClose = placed(new QPushButton(QStringLiteral("close"), this), QStringLiteral("cmdClose"),
-                      QRect(776, 296, 76, 25));
+                      QRect(832, 296, 76, 25));
     setDefaultButton(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -110,9 +115,12 @@ void PassListWindow::showPasses(const PassListHeading& heading, const std::vecto
         if (p.visible) {
             tblPasses->setItem(row, kVisible, cell(QStringLiteral("◎ %1〜%2").arg(jstTimeText(p.visible->fromJd),
                                                                                jstTimeText(p.visible->toJd))));
+            tblPasses->setItem(row, kMagnitude, cell(p.magnitude ? magnitudeText(*p.magnitude) : QStringLiteral("?"),
+                                                     Qt::AlignRight));
             for (int c = 0; c < kColumns; ++c) tblPasses->item(row, c)->setBackground(kVisibleTint);
         } else {
             tblPasses->setItem(row, kVisible, cell(QString()));
+            tblPasses->setItem(row, kMagnitude, cell(QString()));
         }
     }
     for (std::size_t i = 0; i < searches.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "ui/TonightListModel.h"
 
+#include <algorithm>
+
 #include "ui/PassTexts.h"
 
 namespace velmora {
@@ -9,7 +11,44 @@ TonightListModel::TonightListModel(QObject* parent) : QAbstractTableModel(parent
 void TonightListModel::setRows(std::vector<TonightRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
+    sortRows();
     endResetModel();
+}
+
+void TonightListModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= kColumns) return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    sortColumn_ = column;
+    sortOrder_ = order;
+    sortRows();
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TonightListModel::sortRows() {
+    // Compares one column of two rows: <0, 0 or >0, ascending.
+    auto compare = [this](const TonightRow& a, const TonightRow& b) -> int {
+        auto order = [](auto x, auto y) { return x < y ? -1 : y < x ? 1 : 0; };
+        switch (sortColumn_) {
+            case kName: return a.name.compare(b.name);
+            case kNumber: return a.number.trimmed().compare(b.number.trimmed());
+            case kVisibleFrom: return order(a.visibleFromJd, b.visibleFromJd);
+            case kVisibleTo: return order(a.visibleToJd, b.visibleToJd);
+            case kElevation: return order(a.highest.elevation, b.highest.elevation);
+            case kDirection: return order(a.highest.azimuth, b.highest.azimuth);
+            case kMagnitude:
+                // The unknown follow the faintest, whichever way round.
+                if (a.magnitude.has_value() != b.magnitude.has_value()) {
+                    return (a.magnitude ? -1 : 1) * (sortOrder_ == Qt::AscendingOrder ? 1 : -1);
+                }
+                return a.magnitude ? order(*a.magnitude, *b.magnitude) : 0;
+            default: return 0;
+        }
+    };
+    std::stable_sort(rows_.begin(), rows_.end(), [&](const TonightRow& a, const TonightRow& b) {
+        const int c = compare(a, b);
+        if (c != 0) return sortOrder_ == Qt::AscendingOrder ? c < 0 : c > 0;
+        return a.visibleFromJd < b.visibleFromJd;
+    });
 }
 
 int TonightListModel::rowCount(const QModelIndex& parent) const {
@@ -23,8 +62,9 @@ QVariant TonightListModel::data(const QModelIndex& index, int role) const {
     const TonightRow& r = row(index.row());
     if (role == Qt::TextAlignmentRole) {
         const Qt::Alignment horizontal = index.column() == kName ? Qt::AlignLeft
-                                         : index.column() == kElevation ? Qt::AlignRight
-                                                                        : Qt::AlignCenter;
+                                         : index.column() == kElevation || index.column() == kMagnitude
+                                             ? Qt::AlignRight
+                                             : Qt::AlignCenter;
         return QVariant::fromValue(horizontal | Qt::AlignVCenter);
     }
     if (role != Qt::DisplayRole) return {};
@@ -35,6 +75,7 @@ QVariant TonightListModel::data(const QModelIndex& index, int role) const {
         case kVisibleTo: return jstTimeText(r.visibleToJd);
         case kElevation: return QStringLiteral("%1°").arg(r.highest.elevation, 0, 'f', 1);
         case kDirection: return compassText(r.highest.azimuth, 16);
+        case kMagnitude: return r.magnitude ? magnitudeText(*r.magnitude) : QStringLiteral("?");
         default: return {};
     }
 }
@@ -48,6 +89,7 @@ QVariant TonightListModel::headerData(int section, Qt::Orientation orientation, 
         case kVisibleTo: return QStringLiteral("見え終わり");
         case kElevation: return QStringLiteral("最大仰角");
         case kDirection: return QStringLiteral("方位");
+        case kMagnitude: return QStringLiteral("明るさ");
         default: return {};
     }
 }

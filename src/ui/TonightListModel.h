@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 #include "passes/PassFinder.h"
@@ -19,17 +20,23 @@ struct TonightRow {
     double visibleFromJd = 0;  // UT
     double visibleToJd = 0;    // UT
     PassPoint highest;         // the highest point of the visible part
+    std::optional<double> magnitude{};  // the estimated brightness; nothing: unknown
 };
 
 class TonightListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { kName, kNumber, kVisibleFrom, kVisibleTo, kElevation, kDirection, kColumns };
+    enum Column { kName, kNumber, kVisibleFrom, kVisibleTo, kElevation, kDirection, kMagnitude, kColumns };
 
     explicit TonightListModel(QObject* parent = nullptr);
 
-    // Rows in the order given (the order they become visible).
+    // Rows in the order the list is sorted by (at first, the order they
+    // become visible).
     void setRows(std::vector<TonightRow> rows);
+    // A click on a column's caption: by brightness, brightest first, the
+    // unknown last; by any other column in its own order; ties by the time
+    // the passes become visible.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     const TonightRow& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -38,7 +45,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    void sortRows();
+
     std::vector<TonightRow> rows_;
+    int sortColumn_ = kVisibleFrom;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 }  // namespace velmora

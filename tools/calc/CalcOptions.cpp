@@ -342,8 +342,9 @@ usage:
   --help            this text
 
 exit status: 0 done, 1 output not written, 2 bad arguments,
-             3 element file rejected, 4 a satellite below the surface or with
-             impossible elements (or elements SGP4 cannot propagate)
+             3 element file rejected (or the --stdmag file unreadable),
+             4 a satellite below the surface or with impossible elements
+             (or elements SGP4 cannot propagate)
 )";
 }
 
