@@ -36,10 +36,8 @@ void TonightListModel::sortRows() {
             case kElevation: return order(a.highest.elevation, b.highest.elevation);
             case kDirection: return order(a.highest.azimuth, b.highest.azimuth);
             case kMagnitude:
-                // The unknown follow the faintest, whichever way round.
-                if (a.magnitude.has_value() != b.magnitude.has_value()) {
-                    return (a.magnitude ? -1 : 1) * (sortOrder_ == Qt::AscendingOrder ? 1 : -1);
-                }
+                // The unknown count as fainter than any known.
+                if (a.magnitude.has_value() != b.magnitude.has_value()) return a.magnitude ? -1 : 1;
                 return a.magnitude ? order(*a.magnitude, *b.magnitude) : 0;
             default: return 0;
         }

@@ -33,9 +33,10 @@ public:
     // Rows in the order the list is sorted by (at first, the order they
     // become visible).
     void setRows(std::vector<TonightRow> rows);
-    // A click on a column's caption: by brightness, brightest first, the
-    // unknown last; by any other column in its own order; ties by the time
-    // the passes become visible.
+    // A click on a column's caption: by brightness, brightest first and the
+    // unknown last (the other way round: the unknown first, then the
+    // faintest); by any other column in its own order; ties by the time the
+    // passes become visible.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     const TonightRow& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
 

@@ -316,12 +316,12 @@ TEST_F(CalcProgram, PassTableInTimeOrder) {
     }();
     ASSERT_EQ(lines.size(), 1u + 1u + 7u) << r.out;
     EXPECT_EQ(lines[0], "satellite                 rise (JST)              az  culmination (JST)       az  elev  "
-                        "set (JST)               az  visible");
+                        "set (JST)               az  visible  明るさ");
     EXPECT_EQ(lines[1], "HIMAWARI-9                always above, at azimuth 178.1 elevation 48.6");
     EXPECT_EQ(lines[2], "ISS (ZARYA)               2026/08/22 00:58:36  181.9  2026/08/22 01:03:00  126.5  11.3  "
                         "2026/08/22 01:07:24   71.4  no");
     EXPECT_EQ(lines[3], "ISS (ZARYA)               2026/08/22 02:34:01  236.0  2026/08/22 02:39:23  320.5  56.5  "
-                        "2026/08/22 02:44:47   45.1  yes");
+                        "2026/08/22 02:44:47   45.1  yes         0.9");
     EXPECT_EQ(lines[8].substr(0, 45), "ISS (ZARYA)               2026/08/22 10:42:27");
 
     RunResult threeDays = run({"--tle", tle_, "--sat", "ISS", "--at", "2026/08/21 18:00:00", "--landmark",
@@ -357,7 +357,8 @@ TEST_F(CalcProgram, PassJsonWithMinimumElevation) {
     EXPECT_NEAR(numberAfter(j, "maxElevation"), 56.4556, 0.01);
     EXPECT_NEAR(secondsAfter(j, "set"), 2 * 3600 + 42 * 60 + 39.8, 1);
     EXPECT_NEAR(numberAfter(j, "setAz"), 40.503, 0.05);
-    EXPECT_EQ(j.find("\"visible\":true},\n") + 14, j.find("}"));
+    // Its brightness: 0.920 in tests/passes/fixtures/reference_magnitudes.txt.
+    EXPECT_EQ(j.find("\"visible\":true,\"magnitude\":0.9},\n") + 30, j.find("}"));
 }
 
 TEST_F(CalcProgram, PassesOfStandingAndUnderWaySatellites) {
@@ -544,10 +545,10 @@ TEST_F(CalcProgram, TonightAsTableAndAsJson) {
 
     const std::vector<std::string> rows = linesOf(table.out);
     EXPECT_EQ(rows[0], "satellite                 number  visible from (JST)   visible to (JST)     elev  "
-                       "rise (JST)           culmination (JST)    elev  set (JST)");
+                       "rise (JST)           culmination (JST)    elev  set (JST)            明るさ");
     EXPECT_NE(std::find(rows.begin(), rows.end(),
                         "ISS (ZARYA)               25544   2026/08/22 02:41:12  2026/08/22 02:42:40  23.3  "
-                        "2026/08/22 02:36:07  2026/08/22 02:39:23  56.5  2026/08/22 02:42:40"),
+                        "2026/08/22 02:36:07  2026/08/22 02:39:23  56.5  2026/08/22 02:42:40     0.9"),
               rows.end())
         << table.out;
 
@@ -663,6 +664,13 @@ TEST_F(CalcProgram, TonightOptionsAreChecked) {
         {"longitude beyond 180", {"--tonight", "--landmark", "180.5,35"},
          "経度が不正です。 (--landmark longitude -180..180)"},
         {"latitude of letters", {"--tonight", "--landmark", "137,north"}, "緯度が不正です。 (--landmark latitude -90..90)"},
+        {"limit too bright", {"--tonight", "--max-mag", "-5.1"}, "--max-mag must be a magnitude in -5..15"},
+        {"limit too faint", {"--tonight", "--max-mag", "16"}, "--max-mag must be a magnitude in -5..15"},
+        {"limit of letters", {"--tonight", "--max-mag", "bright"}, "--max-mag must be a magnitude in -5..15"},
+        {"limit without tonight", {"--sat", "ISS", "--passes", "--max-mag", "4"},
+         "--max-mag and --unknown-mag go with --tonight"},
+        {"unknowns without a limit", {"--tonight", "--unknown-mag"}, "--unknown-mag goes with --max-mag"},
+        {"a list without passes", {"--sat", "ISS", "--stdmag", "stdmag.txt"}, "--stdmag goes with --passes or --tonight"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = base;
@@ -679,6 +687,66 @@ TEST_F(CalcProgram, TonightOptionsAreChecked) {
     RunResult listed = run({"--tle", tle_, "--list", "--tonight"});
     EXPECT_EQ(listed.exitCode, 2);
     EXPECT_EQ(listed.err.rfind("velmora-calc: --list takes no --tonight", 0), 0u) << listed.err;
+}
+
+// The brightness limit over the preset file (its tonight: 18 visible passes):
+// at magnitude 4 the ISS's two passes; AJISAI's three are fainter, thirteen
+// of sets the standard-magnitude list lacks are unknown. With --unknown-mag
+// those whose best case (the ISS's -2.0) reaches 4 come in as well, the
+// quasi-zenith satellites and ARASE do not. Checked against
+// tests/passes/fixtures/reference_magnitudes.txt by test_passes.
+TEST_F(CalcProgram, TonightBrightnessLimit) {
+    const std::vector<std::string> base{"--tle", tle_, "--tonight", "--at", "2026/08/21 18:00:00", "--landmark",
+                                        "139.6917,35.6895", "--json", "--max-mag", "4"};
+    RunResult bright = run(base);
+    ASSERT_EQ(bright.exitCode, 0) << bright.err;
+    EXPECT_EQ(bright.err, "velmora-calc: 0 of 22 sets skipped (elements SGP4 cannot use)\n"
+                          "velmora-calc: 3 visible passes fainter than magnitude 4 left out, 13 with no standard "
+                          "magnitude\n");
+    const std::vector<std::string> objects = linesOf(bright.out);
+    ASSERT_EQ(objects.size(), 4u) << bright.out;
+    EXPECT_EQ(fieldText(objects[1], "visibleStart"), "2026/08/22 02:41:12");
+    EXPECT_NE(objects[1].find("\"magnitude\":0.9}"), std::string::npos) << objects[1];
+    EXPECT_NE(objects[2].find("\"magnitude\":0.7}"), std::string::npos) << objects[2];
+
+    std::vector<std::string> withUnknown = base;
+    withUnknown.push_back("--unknown-mag");
+    RunResult possible = run(withUnknown);
+    ASSERT_EQ(possible.exitCode, 0) << possible.err;
+    EXPECT_EQ(possible.err, "velmora-calc: 0 of 22 sets skipped (elements SGP4 cannot use)\n"
+                            "velmora-calc: 7 visible passes fainter than magnitude 4 left out\n");
+    const std::vector<std::string> listed = linesOf(possible.out);
+    ASSERT_EQ(listed.size(), 2u + 11u) << possible.out;
+    for (const std::string& o : listed) {
+        for (const char* far : {"QZS", "ARASE", "AJISAI"}) EXPECT_EQ(o.find(far), std::string::npos) << o;
+    }
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
+                            [](const std::string& o) { return o.find("\"magnitude\":null") != std::string::npos; }),
+              9);
+}
+
+// Another list with --stdmag, which must be readable; without the default
+// one every brightness is unknown, with a note.
+TEST_F(CalcProgram, StandardMagnitudesFromAnotherFile) {
+    const std::vector<std::string> base{"--tle", tle_, "--sat", "ISS", "--at", "2026/08/21 18:00:00", "--landmark",
+                                        "139.6917,35.6895", "--passes", "--days", "1", "--json", "--stdmag"};
+    //                                        1-5   6-33                        34-38
+    const fs::path mine = write("mine.txt", "25544   98 67A    ISS             1.0\r\n");
+    std::vector<std::string> args = base;
+    args.push_back(mine.string());
+    RunResult r = run(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    // Three magnitudes fainter than with -2.0: 0.9 and 0.7 become 3.9 and 3.7.
+    EXPECT_NE(r.out.find("\"magnitude\":3.9}"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"magnitude\":3.7}"), std::string::npos) << r.out;
+
+    args = base;
+    args.push_back((dir_ / "none.txt").string());
+    RunResult missing = run(args);
+    EXPECT_EQ(missing.exitCode, 3);
+    EXPECT_EQ(missing.err, "velmora-calc: " + (dir_ / "none.txt").string() + ": not found\n");
+    EXPECT_EQ(missing.out, "");
 }
 
 // The minimum elevation is 10 deg unless given: the ISS's low pass at 04:16

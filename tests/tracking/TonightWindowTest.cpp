@@ -4,9 +4,14 @@
 // direction is the culmination azimuth of tests/passes/fixtures/
 // reference_passes.txt (its visible part holds the culmination). The
 // whole-catalogue file is loaded where a search must still be running when
-// the test acts.
+// the test acts. The shipped standard magnitudes are in the state as start-up
+// reads them; the brightness tests set the window's limit as it opens, the
+// others look at every visible pass (the faintest limit, unknowns shown).
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +36,16 @@ protected:
         panel().txtLandmark[0]->setText(QStringLiteral("139.6917"));
         panel().txtLandmark[1]->setText(QStringLiteral("35.6895"));
         clock_ = jst(2026, 8, 21, 18, 0);
+        state().StandardMagnitudeList = StandardMagnitudes::parse(shippedDataFile("stdmag.txt"));
+        showEveryVisiblePass();
+    }
+    void showEveryVisiblePass() {
+        window().setMagnitudeLimit(FrmTonight::kFaintestLimit);
+        window().chkUnknownMagnitude->setChecked(true);
+    }
+    void showAsAtFirst() {
+        window().setMagnitudeLimit(FrmTonight::kDefaultMagnitudeLimit);
+        window().chkUnknownMagnitude->setChecked(false);
     }
     FrmTonight& window() { return app_->frmTonight(); }
     TonightController& tonight() { return app_->tonight(); }
@@ -105,7 +120,8 @@ TEST_F(TonightWindow, TheListsContextMenuOpensASearchOfTheWholeCatalogue) {
     ASSERT_EQ(rows().rowCount(), 18);
     EXPECT_EQ(columns(rowTexts(0), 0, 5),
               (Texts{"QZS-1R (MICHIBIKI-1R)", "49336", "08/21 18:50:34", "23:57:34", "57.8°"}));
-    EXPECT_EQ(rowTexts(17), (Texts{"ISS (ZARYA)", "25544", "08/22 04:16:03", "04:17:27", "10.5°", "北北西 338°"}));
+    EXPECT_EQ(rowTexts(17),
+              (Texts{"ISS (ZARYA)", "25544", "08/22 04:16:03", "04:17:27", "10.5°", "北北西 338°", "0.7"}));
     EXPECT_EQ(columns(rowsOf("ISS (ZARYA)").front(), 2, 5), (Texts{"08/22 02:41:12", "02:42:40", "23.3°"}));
     EXPECT_EQ(rowsOf("AJISAI (EGS)").size(), 3u);
     for (int r = 1; r < rows().rowCount(); ++r) {
@@ -138,6 +154,109 @@ TEST_F(TonightWindow, TheMinimumElevationSearchesTheSameNightAgain) {
     EXPECT_TRUE(window().isVisible()) << "Enter in the box does not close the window";
     ASSERT_TRUE(waitForSearch());
     EXPECT_EQ(rows().rowCount(), 18);
+}
+
+// As it opens the window lists what an eye can see under a suburban sky:
+// passes of magnitude 4.0 or brighter (velmora-calc --tonight --max-mag 4).
+TEST_F(TonightWindow, AtFirstOnlyPassesBrighterThanMagnitudeFourAreListed) {
+    const FrmTonight fresh;
+    EXPECT_EQ(fresh.magnitudeLimit(), 4.0);
+    EXPECT_FALSE(fresh.chkUnknownMagnitude->isChecked());
+    EXPECT_EQ(fresh.spnMaxMagnitude->objectName(), QStringLiteral("spnMaxMagnitude"));
+    EXPECT_EQ(fresh.lblMaxMagnitude->text(), QStringLiteral("明るさ ≤"));
+    EXPECT_EQ(fresh.lblMagnitudeUnit->text(), QStringLiteral("等"));
+    EXPECT_EQ(fresh.chkUnknownMagnitude->text(), QStringLiteral("明るさ不明の衛星も表示"));
+    EXPECT_EQ(fresh.rows().headerData(TonightListModel::kMagnitude, Qt::Horizontal).toString(),
+              QStringLiteral("明るさ"));
+
+    showAsAtFirst();
+    openAndWait();
+    ASSERT_EQ(rows().rowCount(), 2);
+    EXPECT_EQ(rowTexts(0), (Texts{"ISS (ZARYA)", "25544", "08/22 02:41:12", "02:42:40", "23.3°", "北北東 32°", "0.9"}));
+    EXPECT_EQ(rowTexts(1)[TonightListModel::kMagnitude], "0.7");
+    // Three passes of AJISAI (3.5 at 1,000 km) are fainter; thirteen of
+    // satellites the list lacks are left out.
+    EXPECT_EQ(window().lblStatus->text().toStdString(), "見える通過 2 件 (4.0 等より暗い 3 件、明るさ不明の 13 件を除く)");
+    EXPECT_TRUE(window().lblMagnitudeNote->text().isEmpty());
+
+    // A fainter limit takes the AJISAI passes in and searches again.
+    window().setMagnitudeLimit(8.0);
+    ASSERT_TRUE(tonight().searching());
+    ASSERT_TRUE(waitForSearch());
+    EXPECT_EQ(rowsOf("AJISAI (EGS)").size(), 3u);
+    EXPECT_EQ(window().lblStatus->text().toStdString(), "見える通過 5 件 (明るさ不明の 13 件を除く)");
+}
+
+// With the box ticked the unknown come in where the brightest standard
+// magnitude of the list (the ISS's -2.0) would reach the limit; the
+// quasi-zenith satellites and ARASE are too far even so.
+TEST_F(TonightWindow, TheUnknownAreListedWhenTheirBestCaseReachesTheLimit) {
+    showAsAtFirst();
+    openAndWait();
+    window().chkUnknownMagnitude->setChecked(true);
+    ASSERT_TRUE(tonight().searching());
+    ASSERT_TRUE(waitForSearch());
+    ASSERT_EQ(rows().rowCount(), 11);
+    EXPECT_EQ(window().lblStatus->text().toStdString(), "見える通過 11 件 (4.0 等より暗い 7 件を除く)");
+    for (const char* far : {"QZS-1R (MICHIBIKI-1R)", "QZS-4 (MICHIBIKI-4)", "ARASE (ERG)", "AJISAI (EGS)"}) {
+        EXPECT_TRUE(rowsOf(far).empty()) << far;
+    }
+    EXPECT_EQ(rowsOf("CSS (TIANHE)").front()[TonightListModel::kMagnitude], "?");
+    EXPECT_EQ(rowsOf("ISS (ZARYA)").front()[TonightListModel::kMagnitude], "0.9");
+}
+
+// A click on 明るさ sorts the brightest first and the unknown last, a second
+// click the other way round; a click on the start sorts by time again.
+TEST_F(TonightWindow, TheBrightnessCaptionSortsByBrightness) {
+    showAsAtFirst();
+    window().chkUnknownMagnitude->setChecked(true);
+    openAndWait();
+    QHeaderView& header = *window().tblTonight->horizontalHeader();
+    auto clickCaption = [&](int column) {
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                          QPoint(header.sectionViewportPosition(column) + header.sectionSize(column) / 2,
+                                 header.height() / 2));
+    };
+    auto magnitudes = [&] {
+        Texts out;
+        for (int r = 0; r < rows().rowCount(); ++r) out.push_back(rowTexts(r)[TonightListModel::kMagnitude]);
+        return out;
+    };
+    clickCaption(TonightListModel::kMagnitude);
+    Texts sorted = magnitudes();
+    ASSERT_EQ(sorted.size(), 11u);
+    EXPECT_EQ(Texts(sorted.begin(), sorted.begin() + 3), (Texts{"0.7", "0.9", "?"}));
+    EXPECT_EQ(sorted.back(), "?");
+    EXPECT_EQ(rowTexts(0)[TonightListModel::kVisibleFrom], "08/22 04:16:03");
+    // The unknown keep the order they become visible in.
+    for (int r = 3; r < rows().rowCount(); ++r) {
+        EXPECT_LE(rows().row(r - 1).visibleFromJd, rows().row(r).visibleFromJd) << r;
+    }
+    // Ticking follows the sorted row.
+    chooseRow(0);
+    EXPECT_EQ(window().chosenListRow(), kIssRow);
+
+    clickCaption(TonightListModel::kMagnitude);
+    sorted = magnitudes();
+    EXPECT_EQ(Texts(sorted.end() - 3, sorted.end()), (Texts{"?", "0.9", "0.7"}));
+
+    clickCaption(TonightListModel::kVisibleFrom);
+    for (int r = 1; r < rows().rowCount(); ++r) {
+        EXPECT_LE(rows().row(r - 1).visibleFromJd, rows().row(r).visibleFromJd) << r;
+    }
+}
+
+// Without a standard-magnitude list every brightness is unknown: the window
+// says so instead of showing an empty list without a reason.
+TEST_F(TonightWindow, WithoutTheListTheWindowSaysEveryBrightnessIsUnknown) {
+    state().StandardMagnitudeList = StandardMagnitudes{};
+    showAsAtFirst();
+    openAndWait();
+    EXPECT_EQ(rows().rowCount(), 0);
+    EXPECT_EQ(window().lblStatus->text().toStdString(), "見える通過はありません (明るさ不明の 18 件を除く)");
+    EXPECT_EQ(window().lblMagnitudeNote->text(),
+              QStringLiteral("標準等級の表 stdmag.txt がないため、明るさはすべて不明です"));
+    EXPECT_TRUE(probe_.messages().empty()) << "no error box";
 }
 
 TEST_F(TonightWindow, TheSearchStartsFromTheTimeShown) {

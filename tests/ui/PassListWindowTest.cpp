@@ -54,40 +54,46 @@ TEST(PassListWindow, ListsPassesInTimeOrderWithJapaneseColumnsAndVisiblePassesMa
     searches[0].name = "ISS (ZARYA)";
     searches[0].result.passes = {pass(600, 1200, 56.46, Pass::Span{kJd + 700 * kSecond, kJd + 1100 * kSecond}),
                                  pass(6600, 7000, 4.5)};
+    searches[0].result.passes[0].magnitude = -2.7;
     searches[1].name = "HIMAWARI-9";
     searches[1].result.alwaysAbove = at(0, 178.1, 48.6);
     searches[2].name = "ALOS-2 (DAICHI-2)";
-    searches[2].result.passes = {pass(3000, 3500, 20)};
+    searches[2].result.passes = {pass(3000, 3500, 20), pass(9000, 9500, 30, Pass::Span{kJd + 9100 * kSecond,
+                                                                                 kJd + 9200 * kSecond})};
     searches[3].name = "ARASE";
     window.showPasses({139.6917, 35.6895, kJd, 3}, searches);
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("今後の通過"));
     EXPECT_EQ(window.lblHeading->text(), QStringLiteral("Landmark 経度:139.6917 緯度:35.6895 の 2026/08/21 21:00 から 3 日間"));
     const QTableWidget& table = *window.tblPasses;
-    const QStringList titles = {"衛星", "出現 (JST)", "方位", "最大仰角", "方位", "仰角", "消失", "方位", "可視"};
+    const QStringList titles = {"衛星", "出現 (JST)", "方位", "最大仰角", "方位", "仰角", "消失", "方位", "可視", "明るさ"};
     ASSERT_EQ(table.columnCount(), titles.size());
     for (int c = 0; c < table.columnCount(); ++c) EXPECT_EQ(table.horizontalHeaderItem(c)->text(), titles[c]);
 
-    ASSERT_EQ(table.rowCount(), 5);
-    const QStringList names = {"HIMAWARI-9", "ISS (ZARYA)", "ALOS-2 (DAICHI-2)", "ISS (ZARYA)", "ARASE"};
-    const int slotOf[] = {2, 1, 3, 1, 4};
-    for (int row = 0; row < 5; ++row) {
+    ASSERT_EQ(table.rowCount(), 6);
+    const QStringList names = {"HIMAWARI-9", "ISS (ZARYA)", "ALOS-2 (DAICHI-2)", "ISS (ZARYA)", "ALOS-2 (DAICHI-2)",
+                               "ARASE"};
+    const int slotOf[] = {2, 1, 3, 1, 3, 4};
+    for (int row = 0; row < 6; ++row) {
         EXPECT_EQ(text(table, row, 0), names[row]) << row;
         EXPECT_EQ(table.item(row, 0)->foreground().color(), Palette::markerColor(slotOf[row])) << row;
     }
     EXPECT_EQ(text(table, 0, 1), QStringLiteral("常に地平線上 (南 178° 仰角 48.6°)"));
-    EXPECT_EQ(table.columnSpan(0, 1), 8);
+    EXPECT_EQ(table.columnSpan(0, 1), 9);
 
     // The first ISS pass: 21:10:00 to 21:20:00, seen from 21:11:40 to 21:18:20.
     const QStringList first = {"08/21 21:10:00", "南西 225°", "21:15:00", "南東 135°", "56.5°",
-                               "21:20:00",       "北東 45°",  "◎ 21:11:40〜21:18:20"};
-    for (int c = 1; c <= 8; ++c) EXPECT_EQ(text(table, 1, c), first[c - 1]) << c;
+                               "21:20:00",       "北東 45°",  "◎ 21:11:40〜21:18:20", "-2.7"};
+    for (int c = 1; c <= 9; ++c) EXPECT_EQ(text(table, 1, c), first[c - 1]) << c;
     EXPECT_NE(table.item(1, 3)->background().color(), table.item(2, 3)->background().color())
         << "a visible pass stands out";
     EXPECT_EQ(text(table, 2, 1), QStringLiteral("08/21 21:50:00"));
     EXPECT_EQ(text(table, 2, 8), QString());
+    EXPECT_EQ(text(table, 2, 9), QString()) << "no brightness for a pass that cannot be seen";
     EXPECT_EQ(text(table, 3, 1), QStringLiteral("08/21 22:50:00"));
-    EXPECT_EQ(text(table, 4, 1), QStringLiteral("この期間に地平線上に現れません"));
+    EXPECT_EQ(text(table, 3, 9), QString());
+    EXPECT_EQ(text(table, 4, 9), QStringLiteral("?")) << "visible, with no standard magnitude";
+    EXPECT_EQ(text(table, 5, 1), QStringLiteral("この期間に地平線上に現れません"));
 }
 
 TEST(PassListWindow, RefillingReplacesTheListAndNotesWherePropagationStopped) {
