@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDBusConnection>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -104,6 +105,8 @@ protected:
 std::unique_ptr<PrivateBus> PassNoticeRun::bus_;
 
 TEST_F(PassNoticeRun, TheBoxSendsOneNoticeLeadMinutesBeforeTheVisiblePartAndARestartNoSecond) {
+    // The standard magnitudes as start-up reads them: the ISS's is known.
+    state().StandardMagnitudeList = StandardMagnitudes::parse(shippedDataFile("stdmag.txt"));
     startTracking();
     const Clock::time_point from = visibleFrom();
     list().spnNotifyMinutes->setValue(5);
@@ -121,6 +124,8 @@ TEST_F(PassNoticeRun, TheBoxSendsOneNoticeLeadMinutesBeforeTheVisiblePartAndARes
     char fromText[16];
     std::strftime(fromText, sizeof fromText, "%H:%M:%S ", std::gmtime(&fromSec));
     EXPECT_TRUE(n.body.startsWith(QString::fromLatin1(fromText))) << n.body.toStdString();
+    EXPECT_TRUE(n.body.contains(QRegularExpression(QStringLiteral("最大仰角 [0-9.]+° 明るさ -?[0-9]+\\.[0-9] 等$"))))
+        << n.body.toStdString();
 
     // Later updates, another interval, a new run within the lead time and
     // through the pass: still the one notice.

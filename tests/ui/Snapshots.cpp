@@ -8,11 +8,13 @@
 #include "ui/FrmSatView.h"
 #include "ui/FrmTLE.h"
 #include "ui/FrmTLEDL.h"
+#include "ui/FrmTonight.h"
 #include "ui/FrmTrace.h"
 #include "ui/FrmView.h"
 #include "ui/PassListWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QListView>
 #include <QStandardItemModel>
@@ -118,6 +120,7 @@ int main(int argc, char* argv[]) {
         p.culmination = {rise + 320 * second, 320.5, 56.5 - 8 * k};
         p.set = {rise + 640 * second, 45.1, 0};
         if (k % 3 == 0) p.visible = Pass::Span{rise + 60 * second, rise + 400 * second};
+        if (k == 0) p.magnitude = -1.2;
         searches[0].result.passes.push_back(p);
     }
     searches[1].name = "HIMAWARI-9";
@@ -125,5 +128,21 @@ int main(int argc, char* argv[]) {
     searches[2].name = "ARASE";
     passes.showPasses({139.6917, 35.6895, jd, 3}, searches);
     save(passes, dir);
+
+    FrmTonight tonight;
+    tonight.showSearching(139.6917, 35.6895, jd, 16069);
+    std::vector<TonightRow> rows;
+    const char* names[] = {"ISS (ZARYA)", "CSS (TIANHE)", "HST", "STARLINK-1008", "NOAA 20 (JPSS-1)"};
+    for (int k = 0; k < 5; ++k) {
+        const double from = jd + (1200 + 2400 * k) * second;
+        TonightRow row{QString::fromUtf8(names[k]), QStringLiteral("%1").arg(25544 + 7 * k), k, from,
+                       from + 300 * second, PassPoint{from + 120 * second, 40.0 * k, 30 + 9 * k}, std::nullopt};
+        if (k == 0) row.magnitude = -2.3;
+        if (k == 2) row.magnitude = 1.8;
+        rows.push_back(row);
+    }
+    tonight.chkUnknownMagnitude->setChecked(true);
+    tonight.showFound(std::move(rows), {0, 912, 0, false});
+    save(tonight, dir);
     return 0;
 }
