@@ -327,8 +327,8 @@ usage:
                     line for a number wins); default stdmag.txt in the
                     program's folder, where a missing file only leaves every
                     magnitude unknown
-                    The brightness of a pass is the smallest magnitude m of its
-                    visible part, to 0.1:
+  brightness        of a visible pass (明るさ, "magnitude"): the smallest
+                    magnitude m of its visible part, to 0.1:
                       m = M + 5 log10(range / 1000 km) - 2.5 log10(F(phase))
                           + 0.2 (X - 1)
                     M the standard magnitude, the phase angle at the satellite
