@@ -8,6 +8,7 @@
 #include "app/ElementSetChoice.h"
 #include "app/PassListController.h"
 #include "app/SatelliteListPanel.h"
+#include "app/SettingsController.h"
 #include "app/TonightController.h"
 #include "app/UpdateCheck.h"
 #include "platform/TextFile.h"
@@ -53,6 +54,7 @@ Application::Application(Services services)
         std::make_unique<PassListController>(*state_, services_, *frmView_, *passList_, *tracking_);
     tonight_ = std::make_unique<TonightController>(*state_, services_, *frmParameter_, *satelliteList_,
                                                    *frmTonight_, [this] { return tracking_->readClock(); });
+    settings_ = std::make_unique<SettingsController>(*this, *elementChoice_);
     setFrameClosePolicy();
 }
 
@@ -79,6 +81,7 @@ void Application::setFrameClosePolicy() {
 }
 
 void Application::quit() {
+    settings_->write();
     deleteFile("dim.csv");
     endProgram();
 }

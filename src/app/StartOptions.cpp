@@ -30,6 +30,8 @@ StartOptions readStartOptions(const std::vector<std::string>& args) {
             // The default since the accurate model became the first one
             // shown; scripts written before still pass it.
             options.model = OrbitModel::Sgp4;
+        } else if (a == "--reset-settings") {
+            options.resetSettings = true;
         } else if (a == "--notify") {
             options.notifyMinutes = PassNotices::kDefaultLeadMinutes;
             if (i + 1 < args.size()) {
@@ -47,7 +49,8 @@ StartOptions readStartOptions(const std::vector<std::string>& args) {
 const char* startUsageText() {
     return R"(velmora: shows where artificial satellites are
 
-usage: velmora [--classic | --accurate] [--notify [MINUTES]] [--help]
+usage: velmora [--classic | --accurate] [--notify [MINUTES]] [--reset-settings]
+               [--help]
 
   --accurate  start with the accurate model (the default): SGP4/SDP4, the
               IAU 1982 sidereal time and the apparent Sun
@@ -60,7 +63,20 @@ usage: velmora [--classic | --accurate] [--notify [MINUTES]] [--help]
               (1..60, default 5) before each tracked satellite's visible
               pass begins; the pass list's box 見える通過を通知する does
               the same
+  --reset-settings
+              start as on a first start, every setting at its default, and
+              remove the settings file
   --help      this text
+
+The landmark, the ticked satellites, the element source, the run mode, the
+interval and the simulation step, the view boxes and the tilt, the model,
+the notices, the tonight window's limits and the windows' places are kept
+from one start to the next in $XDG_CONFIG_HOME/velmora/velmora.conf (by
+default ~/.config/velmora/velmora.conf), written when tracking starts and
+when the program quits. A --classic or --accurate start leaves the model
+in that file as it was. The control panel's context menu (right click)
+item 設定を初期状態に戻す does what --reset-settings does, from the next
+start on.
 
 The orbit window's context menu (right click) switches between 精密計算
 (SGP4) and 簡易モデル (計算例) at any time; the change shows at the next

@@ -19,6 +19,9 @@ struct StartOptions {
     // Set by --notify: the minutes before a visible pass that its notice
     // goes out.
     std::optional<int> notifyMinutes;
+    // --reset-settings: start with every setting at its default and remove
+    // the settings file.
+    bool resetSettings = false;
 };
 
 // Reads the arguments after the program name. Anything else (Qt's own

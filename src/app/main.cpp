@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "app/PassListController.h"
 #include "app/ProgramFolder.h"
+#include "app/SettingsController.h"
 #include "app/StartOptions.h"
 #include "app/StartUp.h"
 #include "tracking/TrackingController.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     }
 
     velmora::Application app({messages, launcher, handlers});
+    app.settings().start(options.resetSettings, options.model.has_value());
     if (options.model) app.tracking().setModel(*options.model);
     if (options.notifyMinutes) app.passListController().switchNoticesOn(*options.notifyMinutes);
     velmora::runStartUp(app);

@@ -91,6 +91,10 @@ void TrackingController::setModel(OrbitModel model) {
     links_.frmTrace.showModel(model);
 }
 
+void TrackingController::setSimulationStep(int minutes) {
+    simulationStep_ = static_cast<int16_t>(std::clamp(minutes, kSimStepMin, kSimStepMax));
+}
+
 TrackingController::~TrackingController() = default;
 
 RunMode TrackingController::runMode() const {
@@ -113,6 +117,7 @@ void TrackingController::start() {
     RunSettings settings;
     settings.simulation = simulationRun();
     settings.sunshineTicked = panel.chkSunshine->isChecked();
+    settings.simStep = simulationStep_;
     for (int16_t i = 0; i < 3 && settings.intervalIndex < 0; ++i) {
         if (panel.optInterval[static_cast<std::size_t>(i)]->isChecked()) settings.intervalIndex = i;
     }
@@ -294,6 +299,7 @@ void TrackingController::mapKey(const QString& typed) {
     } else if (typed == QLatin1String("-")) {
         state.SimStep = static_cast<int16_t>(std::max<int>(state.SimStep - 1, kSimStepMin));
     }
+    setSimulationStep(state.SimStep);
     links_.frmTrace.lblSIT->setText(QString::number(state.SimStep));
 }
 

@@ -75,6 +75,10 @@ public:
     // velmora --classic: the model of every later update (the next tick
     // while tracking runs).
     void setModel(OrbitModel model);
+    // The simulated minutes per tick a run begins with: the step the map's
+    // + and - keys last left, 1 until they are used.
+    int simulationStep() const { return simulationStep_; }
+    void setSimulationStep(int minutes);
 
     SatelliteViewController& satelliteView() { return *satelliteView_; }
     LandmarkViewController& landmarkView() { return *landmarkView_; }
@@ -101,6 +105,7 @@ private:
     // The orbit element window, which every cycle refreshes.
     std::unique_ptr<ElementTableCommands> elementTable_;
     std::unique_ptr<PassNoticeController> passNotices_;
+    int16_t simulationStep_ = 1;
 };
 
 }  // namespace velmora

@@ -18,12 +18,22 @@ void MessageService::information(const QString& text, const QString& title) {
     QMessageBox::information(nullptr, title, text, QMessageBox::Ok);
 }
 
+bool MessageService::question(const QString& text, const QString& title) {
+    return QMessageBox::question(nullptr, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 void RecordingMessageService::error(const QString& text) {
     messages_.push_back({Kind::Error, QStringLiteral("error"), text});
 }
 
 void RecordingMessageService::information(const QString& text, const QString& title) {
     messages_.push_back({Kind::Information, title, text});
+}
+
+bool RecordingMessageService::question(const QString& text, const QString& title) {
+    messages_.push_back({Kind::Question, title, text});
+    return answer;
 }
 
 bool Launcher::startTool(const QString& program, const QStringList& args) {

@@ -20,12 +20,14 @@ public:
     // Information icon; waits for OK.
     virtual void information(const QString& text,
                              const QString& title = QStringLiteral("information"));
+    // Question icon with Yes and No, No the default; true for Yes.
+    virtual bool question(const QString& text, const QString& title);
 };
 
 // Keeps every message in order instead of showing it.
 class RecordingMessageService : public MessageService {
 public:
-    enum class Kind { Error, Information };
+    enum class Kind { Error, Information, Question };
     struct Message {
         Kind kind;
         QString title;
@@ -35,8 +37,11 @@ public:
     void error(const QString& text) override;
     void information(const QString& text,
                      const QString& title = QStringLiteral("information")) override;
+    // Records the question and answers `answer`.
+    bool question(const QString& text, const QString& title) override;
 
     const std::vector<Message>& messages() const { return messages_; }
+    bool answer = true;
     void clear() { messages_.clear(); }
 
 private:

@@ -56,6 +56,25 @@ TEST(readStartOptions, NotifyWithOrWithoutMinutes) {
     }
 }
 
+TEST(readStartOptions, ResetSettings) {
+    const struct {
+        std::vector<std::string> args;
+        bool reset;
+        std::optional<OrbitModel> model;
+    } cases[] = {
+        {{}, false, std::nullopt},
+        {{"--reset-settings"}, true, std::nullopt},
+        {{"--classic", "--reset-settings"}, true, OrbitModel::Classic},
+        {{"--notify", "--reset-settings"}, true, std::nullopt},
+        {{"--reset-settings=1", "--reset"}, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const StartOptions o = readStartOptions(c.args);
+        EXPECT_EQ(o.resetSettings, c.reset) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(o.model, c.model) << ::testing::PrintToString(c.args);
+    }
+}
+
 TEST(VelmoraProgram, HelpNeedsNoDisplay) {
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
@@ -64,7 +83,8 @@ TEST(VelmoraProgram, HelpNeedsNoDisplay) {
     const testing::RunResult r = testing::runProgram(VELMORA_PATH, {"--help"}, scratch.path());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, startUsageText());
-    for (const char* word : {"--classic", "--accurate", "(the default)", "簡易モデル (計算例)", "--notify [MINUTES]"}) {
+    for (const char* word : {"--classic", "--accurate", "(the default)", "簡易モデル (計算例)", "--notify [MINUTES]",
+                             "--reset-settings", "~/.config/velmora/velmora.conf", "設定を初期状態に戻す"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(r.err, "");
