@@ -6,7 +6,9 @@
 # title names the model; some seconds of running; screenshots whose pixels
 # must show each satellite's colour where velmora-calc, with the same model,
 # puts it on the map, in the 3D view and in the zoom view (check_screen.py);
-# then stop, close and quit, and the program must end with status 0.
+# then stop, close and quit, and the program must end with status 0 and
+# have kept the simulation mode in its settings file. Every run has a
+# settings folder of its own, empty at its start.
 # A third run with a faked wall clock a few minutes before a visible ISS pass,
 # --notify, the ISS ticked and real time: a stand-in notification service on
 # a private session bus must receive exactly one notice naming the ISS.
@@ -106,7 +108,8 @@ run_and_check() {
   run="$work/$name"
   mkdir -p "$run/bin"
   cp -r "$build/bin/." "$run/bin/"
-  (cd "$run/bin" && exec ./velmora $options) >"$run/velmora.log" 2>&1 &
+  # Settings of its own, empty: the run starts as a first start.
+  (cd "$run/bin" && XDG_CONFIG_HOME="$run/config" exec ./velmora $options) >"$run/velmora.log" 2>&1 &
   program_pid=$!
 
   reach_panel "$name"
@@ -147,6 +150,8 @@ run_and_check() {
   wait "$program_pid" || status=$?
   program_pid=""
   [ "$status" -eq 0 ] || { cat "$run/velmora.log" >&2; fail "$name: the program ended with status $status"; }
+  grep -q '^mode=simulation' "$run/config/velmora/velmora.conf" 2>/dev/null ||
+    fail "$name: the settings file does not keep the simulation mode"
 
   # The satellites' places from the calculator: the simulation starts at the
   # start time and moves one minute per tick.
@@ -185,7 +190,8 @@ notice_run() {
   for _ in $(seq 100); do grep -q ready "$run/standin.log" && break; sleep 0.1; done
   grep -q ready "$run/standin.log" || { cat "$run/standin.log" >&2; fail "notice: the stand-in service did not start"; }
 
-  (cd "$run/bin" && TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "@2026-08-21 17:24:00" ./velmora --notify 20) \
+  (cd "$run/bin" && XDG_CONFIG_HOME="$run/config" TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    exec faketime -f "@2026-08-21 17:24:00" ./velmora --notify 20) \
     >"$run/velmora.log" 2>&1 &
   program_pid=$!
   reach_panel notice
