@@ -55,9 +55,6 @@ const QStringList kModeWords = {QStringLiteral("real"), QStringLiteral("simulati
 const QStringList kIntervalWords = {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("30")};
 const QStringList kModelWords = {QStringLiteral("accurate"), QStringLiteral("simple")};
 
-constexpr int kTiltLimit = 90;  // deg, the tilt scroll bar's ends
-constexpr int kSimStepMax = 30;
-
 QString keyOf(const char* group, const QObject* control) {
     return QLatin1String(group) + QLatin1Char('/') + control->objectName();
 }
@@ -155,8 +152,6 @@ int checkedIndex(const std::array<QRadioButton*, N>& options) {
     return 0;
 }
 
-QString messageText(const std::string& text) { return QString::fromStdString(text); }
-
 }  // namespace
 
 SettingsController::SettingsController(Application& app, ElementSetChoice& elementChoice) : app_(app) {
@@ -170,8 +165,6 @@ SettingsController::SettingsController(Application& app, ElementSetChoice& eleme
         {keyOf("view", panel.chkSView), panel.chkSView},
         {keyOf("notices", passes.chkNotify), passes.chkNotify},
     };
-    // The minutes before the box: ticking the box switches the notices on
-    // with the minutes it finds.
     spinBoxes_ = {
         {keyOf("notices", passes.spnNotifyMinutes), passes.spnNotifyMinutes},
         {keyOf("tonight", tonight.spnMinElevation), tonight.spnMinElevation},
@@ -237,15 +230,21 @@ bool SettingsController::applyAtStart(const QVariantMap& values) {
         tracking.modeClicked(*mode);
     }
     afterLoad_.intervalIndex = read.choice(kInterval, kIntervalWords);
-    if (afterLoad_.intervalIndex) panel.optInterval[static_cast<std::size_t>(*afterLoad_.intervalIndex)]->setChecked(true);
-    if (const std::optional<int> step = read.whole(kStep, 1, kSimStepMax)) tracking.setSimulationStep(*step);
-    afterLoad_.tilt = read.whole(kTilt, -kTiltLimit, kTiltLimit);
+    if (afterLoad_.intervalIndex) {
+        panel.optInterval[static_cast<std::size_t>(*afterLoad_.intervalIndex)]->setChecked(true);
+    }
+    const std::optional<int> step =
+        read.whole(kStep, TrackingController::kSimStepMin, TrackingController::kSimStepMax);
+    if (step) tracking.setSimulationStep(*step);
+    afterLoad_.tilt = read.whole(kTilt, panel.scrAV->minimum(), panel.scrAV->maximum());
 
     if (const std::optional<int> model = read.choice(kModel, kModelWords)) {
         rememberedModel_ = *model == 0 ? OrbitModel::Sgp4 : OrbitModel::Classic;
         if (!modelGiven_) tracking.setModel(*rememberedModel_);
     }
 
+    // Spin boxes before check boxes: ticking 見える通過を通知する switches the
+    // notices on with the minutes its spin box then shows.
     for (const auto& [key, box] : spinBoxes_) {
         const bool whole = box->property("value").typeId() == QMetaType::Int;
         const std::optional<double> value =
@@ -329,7 +328,7 @@ QVariantMap SettingsController::currentValues() {
         const ElementSet& set = state.Catalog[static_cast<std::size_t>(entries[i])];
         const int index = static_cast<int>(i) + 1;
         values.insert(satelliteKey(index, "number"), QString::fromStdString(set.catalogNumber));
-        values.insert(satelliteKey(index, "name"), QString::fromStdString(set.name));
+        values.insert(satelliteKey(index, "name"), QString::fromStdString(set.name).trimmed());
     }
 
     values.insert(kSource, kSourceWords[checkedIndex(app_.frmTLE().optTLE)]);
@@ -358,7 +357,7 @@ void SettingsController::write() {
     } catch (const FileError& e) {
         if (writeFailureShown_) return;
         writeFailureShown_ = true;
-        app_.services().messages.error(messageText(saveFailedMessage(file_.string(), e.number())));
+        app_.services().messages.error(QString::fromStdString(saveFailedMessage(file_.string(), e.number())));
     }
 }
 

@@ -31,8 +31,6 @@ namespace velmora {
 namespace {
 
 constexpr int kIntervalMs[3] = {5000, 10000, 30000};
-constexpr int kSimStepMin = 1;
-constexpr int kSimStepMax = 30;  // simulated minutes per tick
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 

@@ -75,6 +75,9 @@ public:
     // velmora --classic: the model of every later update (the next tick
     // while tracking runs).
     void setModel(OrbitModel model);
+    // Simulated minutes per tick, the range of the map's + and - keys.
+    static constexpr int kSimStepMin = 1;
+    static constexpr int kSimStepMax = 30;
     // The simulated minutes per tick a run begins with: the step the map's
     // + and - keys last left, 1 until they are used.
     int simulationStep() const { return simulationStep_; }

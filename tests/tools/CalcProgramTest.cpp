@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -135,6 +136,24 @@ TEST_F(CalcProgram, BadArgumentsShowTheUsage) {
         EXPECT_NE(r.err.find("usage:"), std::string::npos) << c.name;
         EXPECT_EQ(r.out, "") << c.name;
     }
+}
+
+// The program's remembered settings (another landmark, the simple model, a
+// simulation step) do not reach the calculator: its output is its
+// arguments' alone.
+TEST_F(CalcProgram, ReadsNoSettings) {
+    const std::vector<std::string> args{"--tle", tle_, "--sat", "iss", "--at", "2026/08/21 21:00:00", "--steps", "3"};
+    const RunResult without = run(args);
+    ASSERT_EQ(without.exitCode, 0) << without.err;
+    fs::create_directories(dir_ / "config/velmora");
+    std::ofstream(dir_ / "config/velmora/velmora.conf")
+        << "[landmark]\nlongitude=141.35\nlatitude=43.06\n[orbit]\nmodel=simple\n[run]\nstep=12\nmode=simulation\n";
+    const std::string config = (dir_ / "config").string();
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const RunResult with = run(args);
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(with.out, without.out);
+    EXPECT_EQ(with.err, without.err);
 }
 
 TEST_F(CalcProgram, JsonForTheIss) {
