@@ -2,6 +2,7 @@
 // that a program killed while writing leaves the old file or the new one.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <QVariantMap>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -20,6 +23,7 @@
 namespace velmora {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::TempFolder;
 
 // Texts that INI needs to quote or escape come back as they were written.
@@ -76,6 +80,48 @@ TEST(SettingsFile, AFolderThatCannotBeMadeFailsWithoutAFile) {
     EXPECT_THROW(writeSettingsFile(folder / "config/velmora/velmora.conf", {{QStringLiteral("view/tilt"), 5}}),
                  FileError);
     EXPECT_EQ(folder.read("config/velmora"), "a file where the folder should be");
+}
+
+// A read-only settings folder: the write fails and the old file stays whole.
+// Root writes into any folder, so as root the write runs in a child process
+// that first becomes the ordinary user "nobody".
+TEST(SettingsFile, AReadOnlyFolderKeepsTheOldFile) {
+    TempFolder folder;
+    const auto path = folder / "velmora/velmora.conf";
+    writeSettingsFile(path, {{QStringLiteral("view/tilt"), 45}});
+    const std::string before = folder.read("velmora/velmora.conf");
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    fs::permissions(folder / "velmora", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                            fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
+    const auto tryWrite = [&path] {
+        try {
+            writeSettingsFile(path, {{QStringLiteral("view/tilt"), -45}});
+        } catch (const FileError& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    int number = 0;
+    if (::geteuid() != 0) {
+        number = tryWrite();
+    } else {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+            ::_exit(tryWrite());
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 99) << "could not become an ordinary user";
+        number = WEXITSTATUS(status);
+    }
+    EXPECT_EQ(number, errnum::PermissionDenied);
+    fs::permissions(folder / "velmora", fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(folder.read("velmora/velmora.conf"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "velmora"), fs::directory_iterator()), 1)
+        << "no temporary file is left";
 }
 
 // A writer process killed at random moments, again and again: every time the
