@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -161,12 +162,12 @@ TEST_F(ElementAgeWindows, TheTonightWindowNamesTheOldestSetAndCountsTheStalePass
     EXPECT_EQ(window.lblStatus->text().toStdString(),
               "見える通過 " + std::to_string(rows.rowCount()) + " 件、うち " + std::to_string(stale) +
                   " 件は軌道要素が古い");
-    // The oldest set, QZS-2 (epoch day 225.36, 2026/08/13), is fresh; the
-    // heading names the oldest stale one instead: GOSAT-2 (day 232.88, 30.25
-    // days before 2026/09/20 03:00 UT).
+    // The oldest set listed, QZS-4 (epoch day 231.51: 31.6 days before
+    // 2026/09/20 03:00 UT), is fresh on its deep-space orbit; the heading
+    // names the stale AJISAI instead (day 233.60: 29.5 days).
     const std::string heading = window.lblHeading->text().toStdString();
     EXPECT_EQ(heading.rfind("Landmark 経度:137 緯度:35 の 2026/09/20 12:00 から 12 時間　", 0), 0u) << heading;
-    EXPECT_TRUE(heading.ends_with(warned("軌道要素: 最古 30 日前"))) << heading;
+    EXPECT_TRUE(heading.ends_with(warned("軌道要素: 最古 29 日前"))) << heading;
 }
 
 }  // namespace
