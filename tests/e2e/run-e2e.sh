@@ -113,7 +113,7 @@ stale_at() {
   fi
   for set in "$@"; do
     echo "$ages" | awk -v n="${set%%:*}" -v days="${set#*:}" \
-      '$(NF-3) == n && ($NF > days + 0 || $NF < -14) { found = 1 } END { exit !found }' && return 0
+      'NF >= 4 && $(NF-3) == n && ($NF > days + 0 || $NF < -14) { found = 1 } END { exit !found }' && return 0
   done
   return 1
 }
