@@ -54,7 +54,10 @@ FrmTonight::FrmTonight()
     tblTonight->setWordWrap(false);
     for (int c = 0; c < TonightListModel::kColumns; ++c) tblTonight->setColumnWidth(c, kColumnWidths[c]);
 
-    lblStatus = placed(new QLabel(this), QStringLiteral("lblStatus"), QRect(8, 384, 440, 17));
+    // Two lines' room: the count of passes on stale elements and of the sets
+    // left out can outgrow one line beside the buttons.
+    lblStatus = placed(new QLabel(this), QStringLiteral("lblStatus"), QRect(8, 378, 440, 32));
+    lblStatus->setWordWrap(true);
     auto* note = placed(new QLabel(QString::fromUtf8(kRuleNote), this), QStringLiteral("lblNote"),
                         QRect(8, 412, 624, 17));
     note->setFont(smallFont());

@@ -170,5 +170,21 @@ TEST_F(ElementAgeWindows, TheTonightWindowNamesTheOldestSetAndCountsTheStalePass
     EXPECT_TRUE(heading.ends_with(warned("軌道要素: 最古 29 日前"))) << heading;
 }
 
+// A whole catalogue of stale sets, some of them left out: the status still
+// shows whole beside the buttons.
+TEST(TonightStatus, TheLongestStatusFitsItsLabel) {
+    FrmTonight window;
+    std::vector<TonightRow> rows(15234);
+    for (TonightRow& row : rows) row.age = {119, true};
+    window.showFound(std::move(rows), 1234);
+    const QLabel& status = *window.lblStatus;
+    EXPECT_EQ(status.text().toStdString(), "見える通過 15234 件、うち 15234 件は軌道要素が古い (軌道を計算できない 1234 個を除く)");
+    const QRect room = status.contentsRect();
+    const QRect needed =
+        status.fontMetrics().boundingRect(room, status.wordWrap() ? Qt::TextWordWrap : 0, status.text());
+    EXPECT_LE(needed.width(), room.width()) << "cut off at the right";
+    EXPECT_LE(needed.height(), room.height()) << "cut off at the foot";
+}
+
 }  // namespace
 }  // namespace velmora::testing
