@@ -14,6 +14,7 @@
 
 #include "app/SatelliteListPanel.h"
 #include "catalog/SatelliteSearch.h"
+#include "orbit/ElementAge.h"
 #include "passes/TonightSearch.h"
 #include "run/TrackingSetup.h"
 #include "run/UpdateCycle.h"
@@ -78,13 +79,7 @@ void TonightController::open() {
     landmarkLat_ = lat;
     // The time the orbit window shows while a run is on (simulated or
     // real), else the clock's.
-    if (trackingRuns()) {
-        fromJd_ = state_.NowJD;
-    } else {
-        OrbitState clock;
-        timeStep(clock, RunMode::Real, readClock_());
-        fromJd_ = clock.NowJD;
-    }
+    fromJd_ = trackingRuns() ? state_.NowJD : clockJd(readClock_());
     startSearch();
     if (window_.isVisible()) {
         window_.raise();
@@ -141,7 +136,7 @@ void TonightController::poll() {
         const ElementSet& set = search_->sets[found.set];
         rows.push_back({QString::fromStdString(set.name).trimmed(), QString::fromStdString(set.catalogNumber),
                         static_cast<int>(found.set), found.visibleStart.jd, found.visibleEnd.jd,
-                        found.visibleHighest});
+                        found.visibleHighest, elementAge(set.epochJD, set.meanMotion, search_->request.startJd)});
     }
     const std::size_t refused = search_->result.refused;
     search_.reset();

@@ -26,7 +26,8 @@ std::vector<VisiblePart> visibleParts(const SatellitePasses& passes, const LookA
         if (!pass.visible) continue;
         const std::optional<LookAngles> start = look(pass.visible->fromJd);
         if (!start) continue;
-        VisiblePart part{passes.name, pass.visible->fromJd, pass.visible->toJd, start->azimuth, start->elevation};
+        VisiblePart part{passes.name, pass.visible->fromJd, pass.visible->toJd, start->azimuth, start->elevation,
+                         {}};
         if (pass.culmination.jd >= part.fromJd && pass.culmination.jd <= part.toJd) {
             part.highestElevation = pass.culmination.elevation;
         } else if (const std::optional<LookAngles> end = look(part.toJd)) {

@@ -16,9 +16,11 @@
 #include "elements/ElementTable.h"
 #include "elements/ElementTableCommands.h"
 #include "map/MapMarkers.h"
+#include "orbit/ElementAge.h"
 #include "run/RunTexts.h"
 #include "run/TrackingSetup.h"
 #include "ui/Controls.h"
+#include "ui/ElementAgeText.h"
 #include "ui/Frm3DZoom.h"
 #include "ui/FrmOrbitE.h"
 #include "ui/FrmParameter.h"
@@ -148,6 +150,20 @@ void TrackingController::start() {
     if (panel.chkView->isChecked()) landmarkView_->open();
     passNotices_->runStarted(settings.simulation);
     emit started();
+    warnOfStaleElements();
+}
+
+// Once per start, over the windows it concerns; the run goes on behind it
+// (its ticks wait for the OK like any handler's).
+void TrackingController::warnOfStaleElements() {
+    const ProgramState& state = links_.state;
+    std::vector<NamedAge> stale;
+    for (int k = 1; k <= state.TrackedCount; ++k) {
+        const TrackedBody& slot = state.TrackSlot[static_cast<std::size_t>(k)];
+        const ElementAge age = elementAge(slot.epochJD, slot.meanMotion, state.NowJD);
+        if (age.stale) stale.push_back({slot.name, age});
+    }
+    if (!stale.empty()) links_.services.messages.information(staleElementsMessage(stale));
 }
 
 void TrackingController::tick() {

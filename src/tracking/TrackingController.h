@@ -100,6 +100,8 @@ private:
     bool drawCycle(bool timerUpdate);
     void showTexts(const OrbitDrawTexts& texts);
     void endAfterFailure(const SlotFailure& failure);
+    // The information box naming the tracked sets whose elements are stale.
+    void warnOfStaleElements();
     void closeTrackingWindows();
 
     TrackingLinks links_;

@@ -10,6 +10,7 @@
 #include <QTableView>
 
 #include "ui/Controls.h"
+#include "ui/ElementAgeText.h"
 #include "ui/PassTexts.h"
 
 namespace velmora {
@@ -26,6 +27,7 @@ const char* const kRuleNote = "太陽が地平線下6°以下の空で、日に�
 FrmTonight::FrmTonight()
     : FormWindow(QStringLiteral("frmTonight"), QStringLiteral("今夜見える衛星"), 310, 90, 640, 440) {
     lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 624, 17));
+    lblHeading->setTextFormat(Qt::RichText);
 
     lblMinElevation = placed(new QLabel(QStringLiteral("最低仰角"), this), QStringLiteral("lblMinElevation"),
                              QRect(8, 35, 64, 17));
@@ -52,7 +54,10 @@ FrmTonight::FrmTonight()
     tblTonight->setWordWrap(false);
     for (int c = 0; c < TonightListModel::kColumns; ++c) tblTonight->setColumnWidth(c, kColumnWidths[c]);
 
-    lblStatus = placed(new QLabel(this), QStringLiteral("lblStatus"), QRect(8, 384, 440, 17));
+    // Two lines' room: the count of passes on stale elements and of the sets
+    // left out can outgrow one line beside the buttons.
+    lblStatus = placed(new QLabel(this), QStringLiteral("lblStatus"), QRect(8, 378, 440, 32));
+    lblStatus->setWordWrap(true);
     auto* note = placed(new QLabel(QString::fromUtf8(kRuleNote), this), QStringLiteral("lblNote"),
                         QRect(8, 412, 624, 17));
     note->setFont(smallFont());
@@ -72,7 +77,8 @@ void FrmTonight::showRunning(bool running) {
 }
 
 void FrmTonight::showSearching(double landmarkLon, double landmarkLat, double fromJd, int setCount) {
-    lblHeading->setText(searchHeadingText(landmarkLon, landmarkLat, fromJd) + QStringLiteral("%1 時間").arg(kHours));
+    heading_ = searchHeadingText(landmarkLon, landmarkLat, fromJd) + QStringLiteral("%1 時間").arg(kHours);
+    lblHeading->setText(heading_.toHtmlEscaped());
     model_.setRows({});
     prgSearch->setRange(0, setCount);
     prgSearch->setValue(0);
@@ -86,6 +92,16 @@ void FrmTonight::showFound(std::vector<TonightRow> rows, std::size_t refused) {
     showRunning(false);
     QString status = rows.empty() ? QStringLiteral("見える通過はありません")
                                   : QStringLiteral("見える通過 %1 件").arg(rows.size());
+    if (!rows.empty()) {
+        ElementAge oldest = rows.front().age;
+        std::size_t stale = 0;
+        for (const TonightRow& row : rows) {
+            oldest = olderAge(oldest, row.age);
+            if (row.age.stale) ++stale;
+        }
+        lblHeading->setText(heading_.toHtmlEscaped() + QStringLiteral("　") + oldestAgeHtml(oldest));
+        if (stale > 0) status += QStringLiteral("、うち %1 件は軌道要素が古い").arg(stale);
+    }
     if (refused > 0) status += QStringLiteral(" (軌道を計算できない %1 個を除く)").arg(refused);
     lblStatus->setText(status);
     model_.setRows(std::move(rows));

@@ -30,6 +30,8 @@ public:
     void showSearching(double landmarkLon, double landmarkLat, double fromJd, int setCount);
     void showProgress(int setsDone);
     // The search has ended with `rows`; `refused` sets could not be used.
+    // The heading names the oldest elements among the rows' satellites, the
+    // status how many rows rest on stale ones.
     void showFound(std::vector<TonightRow> rows, std::size_t refused);
     // Cancelled after `setsDone` of `setCount` sets.
     void showCancelled(std::size_t setsDone, std::size_t setCount);
@@ -63,6 +65,8 @@ private:
     void showRunning(bool running);
 
     TonightListModel model_;
+    // The heading of the search shown, as plain text.
+    QString heading_;
 };
 
 }  // namespace velmora

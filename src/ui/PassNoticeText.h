@@ -13,7 +13,8 @@ struct PassNoticeText {
 };
 
 // Times are JST to the second; the direction is where the visible part
-// begins.
+// begins. A part of a satellite with stale elements says so on a second line
+// of the body.
 PassNoticeText passNoticeText(const VisiblePart& part);
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "orbit/ElementAge.h"
 #include "passes/PassFinder.h"
 
 namespace velmora {
@@ -19,6 +20,7 @@ struct TonightRow {
     double visibleFromJd = 0;  // UT
     double visibleToJd = 0;    // UT
     PassPoint highest;         // the highest point of the visible part
+    ElementAge age;            // of the satellite's elements, at the time searched from
 };
 
 class TonightListModel : public QAbstractTableModel {

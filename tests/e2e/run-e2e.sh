@@ -8,7 +8,9 @@
 # puts it on the map, in the 3D view and in the zoom view (check_screen.py);
 # then stop, close and quit, and the program must end with status 0 and
 # have kept the simulation mode in its settings file. Every run has a
-# settings folder of its own, empty at its start.
+# settings folder of its own, empty at its start. The start's information
+# box about stale elements must show exactly when velmora-calc --list --ages
+# finds a tracked set stale, and is confirmed.
 # A third run with a faked wall clock a few minutes before a visible ISS pass,
 # --notify, the ISS ticked and real time: a stand-in notification service on
 # a private session bus must receive exactly one notice naming the ISS.
@@ -99,6 +101,41 @@ reach_panel() {
   panel="$(window VELMORA 10)" || fail "$1: the control panel did not appear"
 }
 
+# Whether an element set of the file $1 is stale at the JST time $2 ("" for
+# now), by velmora-calc's ages: each further argument "number:days" names a
+# set and the age past which it is stale (14 near-Earth, 60 deep-space); an
+# epoch more than 14 days ahead is stale too.
+stale_at() {
+  tle="$1" at="$2"
+  shift 2
+  if [ -n "$at" ]; then
+    ages="$("$build/bin/velmora-calc" --tle "$tle" --list --ages --at "$at")" || fail "velmora-calc --ages failed"
+  else
+    ages="$("$build/bin/velmora-calc" --tle "$tle" --list --ages)" || fail "velmora-calc --ages failed"
+  fi
+  for set in "$@"; do
+    echo "$ages" | awk -v n="${set%%:*}" -v days="${set#*:}" \
+      'NF >= 4 && $(NF-3) == n && ($NF > days + 0 || $NF < -14) { found = 1 } END { exit !found }' && return 0
+  done
+  return 1
+}
+
+# Tracking start tells of stale elements in one information box, which must
+# show ($2 = yes) and is confirmed with Enter, or must not show ($2 = no).
+confirm_age_box() {
+  if [ "$2" = yes ]; then
+    box="$(window information 10)" || fail "$1: no information box about the stale elements at the start"
+    xdotool windowfocus --sync "$box" key Return
+    for _ in $(seq 50); do
+      xdotool search --onlyvisible --name '^information$' >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+    fail "$1: the information box about the stale elements did not close"
+  elif window information 3 >/dev/null; then
+    fail "$1: an information box at the start although the elements are fresh"
+  fi
+}
+
 # One run: the program started with the options $2 (a name of the run in $1),
 # its orbit window titled $3, $4 seconds of tracking, its screen checked
 # against velmora-calc with the options $5.
@@ -119,10 +156,14 @@ run_and_check() {
   click "$panel" 140 200  # simulation
   click "$panel" 50 290   # visibility circles off, so the tracks stay on the map
   start_time="$(TZ=Asia/Tokyo date '+%Y/%m/%d %H:%M:%S')"
+  stale=no
+  stale_at "$run/bin/TLE.txt" "$start_time" 25544:14 41836:60 && stale=yes
   click "$panel" 175 532  # start
 
   trace="$(window "$title" 10)" || fail "$name: no orbit window titled $title"
   zoom="$(window 'VELMORA \(3D zoom\)' 10)" || fail "$name: the zoom window did not appear"
+  # The ticks wait for the box, so the simulated time does not run ahead.
+  confirm_age_box "$name" "$stale"
   sleep "$seconds"
   import -window root "$run/screen.png"
   cp "$run/screen.png" "$build/e2e-screen-$name.png"
@@ -196,8 +237,11 @@ notice_run() {
   program_pid=$!
   reach_panel notice
   click "$panel" 30 40    # the ISS, real time as the panel starts
+  stale=no
+  stale_at "$run/bin/TLE.txt" "2026/08/22 02:24:00" 25544:14 && stale=yes
   click "$panel" 175 532  # start
   trace="$(window 'VELMORA \(orbit\)' 10)" || fail "notice: the orbit window did not appear"
+  confirm_age_box notice "$stale"
   for _ in $(seq 100); do [ -s "$run/notices.txt" ] && break; sleep 0.1; done
   sleep 12  # two more updates, which must not repeat it
   count="$(wc -l <"$run/notices.txt")"

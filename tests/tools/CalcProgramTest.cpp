@@ -376,7 +376,7 @@ TEST_F(CalcProgram, PassJsonWithMinimumElevation) {
     EXPECT_NEAR(numberAfter(j, "maxElevation"), 56.4556, 0.01);
     EXPECT_NEAR(secondsAfter(j, "set"), 2 * 3600 + 42 * 60 + 39.8, 1);
     EXPECT_NEAR(numberAfter(j, "setAz"), 40.503, 0.05);
-    EXPECT_EQ(j.find("\"visible\":true},\n") + 14, j.find("}"));
+    EXPECT_LT(j.find("\"visible\":true,\"elementAgeDays\":"), j.find("}")) << "this pass is visible";
 }
 
 TEST_F(CalcProgram, PassesOfStandingAndUnderWaySatellites) {

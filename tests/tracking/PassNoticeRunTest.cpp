@@ -192,5 +192,32 @@ TEST_F(PassNoticeRun, NotifyOnTheCommandLineTicksTheBoxWithItsMinutes) {
     }
 }
 
+// Three weeks before the preset's epoch (2026/08/21) the ISS's elements are
+// stale: its notice says so on a line of its own; a fresh run's does not.
+TEST_F(PassNoticeRun, TheNoticeOfAStaleSetSaysSo) {
+    const struct {
+        const char* name;
+        std::chrono::system_clock::time_point clock;
+        bool stale;
+    } cases[] = {{"elements of three weeks ahead", jst(2026, 8, 1, 2, 0), true},
+                 {"the elements' own day", jst(2026, 8, 22, 2, 0), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshRun();
+        clock_ = c.clock;
+        startTracking();
+        const Clock::time_point from = visibleFrom();
+        list().spnNotifyMinutes->setValue(5);
+        click(list().chkNotify);
+        runUntil(from - minutes(5) + seconds(9));
+        ASSERT_TRUE(received(1));
+        const QString body = standIn_.received[0].body;
+        EXPECT_EQ(body.contains(QStringLiteral("\n軌道要素が古い (")), c.stale) << body.toStdString();
+        EXPECT_EQ(body.contains(QStringLiteral(" 日後) ため、時刻や方向がずれていることがあります")), c.stale)
+            << body.toStdString();
+        standIn_.received.clear();
+    }
+}
+
 }  // namespace
 }  // namespace velmora::testing

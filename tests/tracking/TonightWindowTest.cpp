@@ -59,7 +59,9 @@ protected:
         }
         return -1;
     }
-    std::string heading() { return window().lblHeading->text().toStdString(); }
+    // Where and from when the search ran; the element age after it has its
+    // own test (ElementAgeWindowsTest).
+    std::string heading() { return window().lblHeading->text().section(QStringLiteral("　"), 0, 0).toStdString(); }
     void openWindow() { panel().mnuTonight->trigger(); }
     bool waitForSearch() {
         return QTest::qWaitFor([this] { return !tonight().searching(); }, 60000);

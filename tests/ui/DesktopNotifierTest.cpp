@@ -30,11 +30,18 @@ double jdOfJst(int hour, int minute, int second) {
 TEST(passNoticeText, SatelliteInTheSummaryTimesDirectionAndHeightInTheBody) {
     struct Row { VisiblePart part; const char* summary; const char* body; };
     const Row rows[] = {
-        {{"ISS (ZARYA)", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94}, "ISS (ZARYA) がまもなく見えます",
+        {{"ISS (ZARYA)", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94, {}}, "ISS (ZARYA) がまもなく見えます",
          "04:14:10 北西 316° から 04:20:30 まで 最大仰角 10.9°"},
         // Times round to the nearest second, across the hour.
-        {{"ALOS-2 (DAICHI-2)", jdOfJst(19, 59, 59) + 0.6 / 86400, jdOfJst(20, 3, 0) - 0.3 / 86400, 44.9, 71.96},
+        {{"ALOS-2 (DAICHI-2)", jdOfJst(19, 59, 59) + 0.6 / 86400, jdOfJst(20, 3, 0) - 0.3 / 86400, 44.9, 71.96, {}},
          "ALOS-2 (DAICHI-2) がまもなく見えます", "20:00:00 北東 45° から 20:03:00 まで 最大仰角 72.0°"},
+        // Stale elements add a line; fresh ones, however old, do not.
+        {{"ISS (ZARYA)", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94, {119.6, true}},
+         "ISS (ZARYA) がまもなく見えます",
+         "04:14:10 北西 316° から 04:20:30 まで 最大仰角 10.9°\n"
+         "軌道要素が古い (119 日前) ため、時刻や方向がずれていることがあります"},
+        {{"HIMAWARI-9", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 180, 48, {45.2, false}},
+         "HIMAWARI-9 がまもなく見えます", "04:14:10 南 180° から 04:20:30 まで 最大仰角 48.0°"},
     };
     for (const Row& r : rows) {
         const PassNoticeText text = passNoticeText(r.part);

@@ -1,9 +1,11 @@
 #include "PassReport.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "JsonText.h"
 #include "catalog/Utf8Columns.h"
+#include "orbit/ElementAge.h"
 
 namespace velmora::calc {
 
@@ -50,6 +52,11 @@ const char* reasonOf(Sgp4Error error) {
 
 }  // namespace
 
+std::string ageDays(double days) {
+    const double tenths = std::round(days * 10);
+    return fixed("%.1f", tenths == 0 ? 0.0 : tenths / 10);
+}
+
 std::string failureNote(const SatellitePasses& satellite) {
     const std::string reason = reasonOf(satellite.failure);
     if (satellite.result.failedJd) {
@@ -87,7 +94,7 @@ std::string passTable(const std::vector<SatellitePasses>& searches, double minEl
     return out;
 }
 
-std::string passJson(const std::vector<SatellitePasses>& searches) {
+std::string passJson(const std::vector<SatellitePasses>& searches, const std::vector<double>& elementAgeDays) {
     std::vector<std::string> objects;
     for (const ScheduleEntry& entry : timeOrdered(searches)) {
         const SatellitePasses& satellite = searches[entry.satellite];
@@ -109,6 +116,7 @@ std::string passJson(const std::vector<SatellitePasses>& searches) {
             o.field("azimuth", degrees(at.azimuth));
             o.field("elevation", degrees(at.elevation));
         }
+        o.field("elementAgeDays", ageDays(elementAgeDays[entry.satellite]));
         objects.push_back(o.close());
     }
     return jsonArray(objects);
@@ -133,7 +141,7 @@ std::string tonightTable(const TonightResult& tonight, std::span<const ElementSe
     return out;
 }
 
-std::string tonightJson(const TonightResult& tonight, std::span<const ElementSet> sets) {
+std::string tonightJson(const TonightResult& tonight, std::span<const ElementSet> sets, double fromJd) {
     std::vector<std::string> objects;
     for (const TonightPass& found : tonight.passes) {
         const ElementSet& set = sets[found.set];
@@ -148,6 +156,7 @@ std::string tonightJson(const TonightResult& tonight, std::span<const ElementSet
         o.field("visibleStart", quoted(jstText(found.visibleStart.jd)));
         o.field("visibleEnd", quoted(jstText(found.visibleEnd.jd)));
         o.field("visibleMaxElevation", degrees(found.visibleHighest.elevation));
+        o.field("elementAgeDays", ageDays(elementAge(set.epochJD, set.meanMotion, fromJd).days));
         objects.push_back(o.close());
     }
     return jsonArray(objects);
