@@ -31,6 +31,8 @@ class PassListWindow;
 class PassListController;
 class FrmTonight;
 class TonightController;
+class FrmStation;
+class StationController;
 
 class Application {
 public:
@@ -60,6 +62,8 @@ public:
     PassListController& passListController() { return *passListController_; }
     FrmTonight& frmTonight() { return *frmTonight_; }
     TonightController& tonight() { return *tonight_; }
+    FrmStation& frmStation() { return *frmStation_; }
+    StationController& station() { return *station_; }
 
     // The five windows winpos arranges, in the order of WindowHomes.
     PlacedWidgets placedWindows() const;
@@ -97,6 +101,8 @@ private:
     std::unique_ptr<TrackingController> tracking_;
     std::unique_ptr<PassListController> passListController_;
     std::unique_ptr<TonightController> tonight_;
+    std::unique_ptr<FrmStation> frmStation_;
+    std::unique_ptr<StationController> station_;
 };
 
 }  // namespace velmora

@@ -87,6 +87,7 @@ void StationSteering::step() {
         return;
     }
     const double jd = julianDate(readClock());
+    readout_.jd = jd;
     readout_.look = stationLook(*sgp4_, *landmark_, jd);
     if (!readout_.look) {
         emit updated();

@@ -38,6 +38,7 @@ struct StationSetup {
 
 // What the status readout shows after each second.
 struct StationReadout {
+    double jd = 0;  // UT, of the last step
     bool paused = false;  // simulation mode: nothing is sent
     std::optional<StationLook> look;
     std::optional<double> nextRiseJd;  // UT
