@@ -49,7 +49,8 @@ StationController::StationController(ProgramState& state, Services& services, Fr
         if (!onTrackingStart_ || steering_.running() || !panel_.optMode[0]->isChecked()) return;
         fillSatellites();
         window_.show();
-        start();
+        // Within the start command's handler: no gate of its own.
+        startSteering();
     });
     steering_.readClock = [this] { return tracking_.readClock(); };
     steering_.realMode = [this] { return panel_.optMode[0]->isChecked(); };
@@ -149,7 +150,10 @@ std::optional<StationSetup> StationController::readSetup() {
 
 void StationController::start() {
     HandlerGate::Scope scope(services_.handlers);
-    if (!scope.entered()) return;
+    if (scope.entered()) startSteering();
+}
+
+void StationController::startSteering() {
     const std::optional<StationSetup> setup = readSetup();
     if (!setup) return;
     if (!steering_.start(*setup)) {

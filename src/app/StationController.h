@@ -42,6 +42,7 @@ public:
     QAction* menuAction() const { return mnuStation_; }
 
 private:
+    void startSteering();
     void fillSatellites();
     void showStatus();
     std::optional<StationSetup> readSetup();
