@@ -45,9 +45,9 @@ QString linkStateText(const LinkStatus& status) {
         case LinkState::Off:
             return QStringLiteral("停止中");
         case LinkState::Connecting:
-            return QStringLiteral("接続しています…");
+            return QStringLiteral("接続中…");
         case LinkState::Ready:
-            return QStringLiteral("接続しています");
+            return QStringLiteral("接続済み");
         case LinkState::Refused:
             return QStringLiteral("接続できません");
         case LinkState::Silent:

@@ -33,6 +33,8 @@ void HamlibLink::stop() {
     queue_.clear();
     onWire_.reset();
     reader_.reset();
+    // Off first, so that an error the abort reports starts no retry.
+    status_.state = LinkState::Off;
     socket_.abort();
     setState(LinkState::Off);
 }

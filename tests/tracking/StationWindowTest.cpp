@@ -17,6 +17,7 @@
 #include "HamlibStandIn.h"
 #include "TrackingFixture.h"
 #include "app/StationController.h"
+#include "app/StationTexts.h"
 #include "ui/FrmStation.h"
 
 namespace velmora::testing {
@@ -90,7 +91,7 @@ TEST_F(StationWindow, TheMenuOffersTheTickedSatellitesAndStartSteers) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return radio_.commands().size() == 2 && station().steering().radio().status().lastCommand[0] == 'I'; }, 2000));
     QTest::qWait(100);
 
-    EXPECT_NE(label(window().lblRotatorStatus).find("ローテーター: 接続しています"), std::string::npos);
+    EXPECT_NE(label(window().lblRotatorStatus).find("ローテーター: 接続済み"), std::string::npos);
     EXPECT_NE(label(window().lblRotatorStatus).find(rotator_.commands()[0] + " → 応答 RPRT 0"), std::string::npos);
     EXPECT_NE(label(window().lblPosition).find("仰角 5"), std::string::npos) << label(window().lblPosition);
     EXPECT_NE(label(window().lblFrequencies).find("受信 437.8"), std::string::npos);
@@ -104,6 +105,50 @@ TEST_F(StationWindow, TheMenuOffersTheTickedSatellitesAndStartSteers) {
     EXPECT_FALSE(station().steering().running());
     EXPECT_TRUE(window().cmdStart->isEnabled());
     EXPECT_EQ(label(window().lblPosition), "停止中");
+}
+
+TEST(stationTexts, EachLinkStateHasItsWords) {
+    const struct {
+        LinkState state;
+        int code;
+        const char* text;
+    } cases[] = {
+        {LinkState::Refused, 0, "接続できません"},
+        {LinkState::Silent, 0, "応答がありません"},
+        {LinkState::Garbled, 0, "応答を読めません"},
+        {LinkState::Rejected, -1, "RPRT -1: 引数が正しくありません"},
+        {LinkState::Rejected, -9, "RPRT -9: 機器が命令を拒否しました"},
+        {LinkState::Rejected, -20, "RPRT -20: 機器の電源が入っていません"},
+        {LinkState::Rejected, -99, "RPRT -99: 不明なエラー"},
+    };
+    for (const auto& c : cases) {
+        LinkStatus status;
+        status.state = c.state;
+        status.code = c.code;
+        EXPECT_EQ(linkStateText(status).toStdString(), c.text);
+    }
+    LinkStatus silent;
+    silent.state = LinkState::Silent;
+    silent.lastCommand = "P 12.00 3.00";
+    EXPECT_EQ(linkStatusText(QStringLiteral("ローテーター"), silent).toStdString(),
+              "ローテーター: 応答がありません\n  送信 P 12.00 3.00 → 応答 (なし)");
+}
+
+TEST_F(StationWindow, ARefusingRadioShowsItsReplyAndTheRotatorGoesOn) {
+    radio_.setBehaviour(HamlibStandIn::Behaviour::Reject);
+    tickItem(kIssRow);
+    menuItem()->trigger();
+    useStandIns();
+    click(window().cmdStart);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return station().steering().radio().ready(); }, 2000));
+    station().steering().step();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return station().steering().radio().status().state == LinkState::Rejected; }, 3000));
+    EXPECT_NE(label(window().lblRadioStatus).find("無線機: RPRT -1: 引数が正しくありません"), std::string::npos)
+        << label(window().lblRadioStatus);
+    EXPECT_NE(label(window().lblRadioStatus).find("→ 応答 RPRT -1"), std::string::npos);
+    EXPECT_EQ(rotator_.commands().size(), 1u);
+    EXPECT_TRUE(station().steering().rotator().ready());
+    EXPECT_TRUE(errors().empty()) << "no message box";
 }
 
 TEST_F(StationWindow, FieldsAreCheckedBeforeAnythingIsSent) {
