@@ -73,9 +73,9 @@ ReplyReader::Progress ReplyReader::takeLine(std::string_view line) {
     if (!text_.empty()) text_ += ' ';
     text_ += trimmed(line);
     if (const std::optional<int> code = replyCode(line)) {
-        // A get command's failure ends its reply early; a value line never
-        // starts with "RPRT".
-        if (valueLines_ > 0 && (*code == 0 || !reply_.values.empty())) return Progress::Garbage;
+        // Hamlib's codes are 0 or negative. A get command's failure ends its
+        // reply early; a value line never starts with "RPRT".
+        if (*code > 0 || (valueLines_ > 0 && (*code == 0 || !reply_.values.empty()))) return Progress::Garbage;
         reply_.code = *code;
         return Progress::Done;
     }

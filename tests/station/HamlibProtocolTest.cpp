@@ -45,6 +45,8 @@ TEST(replyReader, ReadsRepliesAndRefusesGarbage) {
         {"not a number", 1, "nan\n", P::Garbage, 0, {}},
         {"infinite", 1, "1e999\n", P::Garbage, 0, {}},
         {"RPRT 0 for a get", 1, "RPRT 0\n", P::Garbage, 0, {}},
+        {"positive RPRT", 0, "RPRT 2\n", P::Garbage, 0, {}},
+        {"positive RPRT for a get", 1, "RPRT 2\n", P::Garbage, 0, {}},
         {"RPRT with junk", 0, "RPRT 0x\n", P::Garbage, 0, {}},
         {"bytes after the reply", 0, "RPRT 0\nRPRT 0\n", P::Garbage, 0, {}},
         {"endless line", 0, longLine, P::Garbage, 0, {}},
