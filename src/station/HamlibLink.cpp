@@ -28,6 +28,7 @@ void HamlibLink::start(const QString& host, quint16 port) {
 }
 
 void HamlibLink::stop() {
+    finishing_ = false;
     retry_.stop();
     deadline_.stop();
     queue_.clear();
@@ -37,6 +38,16 @@ void HamlibLink::stop() {
     status_.state = LinkState::Off;
     socket_.abort();
     setState(LinkState::Off);
+}
+
+void HamlibLink::finishWith(const HamlibCommand& command) {
+    if (!ready()) {
+        stop();
+        return;
+    }
+    queue_.clear();
+    send(command);
+    finishing_ = true;
 }
 
 void HamlibLink::connectNow() {
@@ -92,7 +103,14 @@ void HamlibLink::readReply() {
     const HamlibReply reply = reader_->reply();
     onWire_.reset();
     reader_.reset();
-    if (reply.code < 0) {
+    if (finishing_ && queue_.empty()) {
+        stop();
+        return;
+    }
+    // A refused set command means the device is not where it was told to
+    // be; a refused query only that the device cannot tell (many radios
+    // cannot report a split frequency), which the reply shown says.
+    if (reply.code < 0 && command.valueLines == 0) {
         fail(LinkState::Rejected, reply.code);
         return;
     }
@@ -103,6 +121,10 @@ void HamlibLink::readReply() {
 
 void HamlibLink::fail(LinkState state, int code) {
     if (retry_.isActive() || status_.state == LinkState::Off) return;
+    if (finishing_) {
+        stop();
+        return;
+    }
     deadline_.stop();
     queue_.clear();
     onWire_.reset();

@@ -1,7 +1,8 @@
 // One TCP connection to a Hamlib daemon (rotctld or rigctld), driven by the
 // event loop: the program never waits on it. Commands go out one at a time,
 // each with a deadline for its reply. A refused or lost connection, a reply
-// that does not come, garbage or a negative RPRT ends the connection; a new
+// that does not come, garbage or a negative RPRT to a set command ends the
+// connection; a new
 // one is tried kRetryMs later, and in between commands are dropped, so a
 // dead daemon costs one attempt per interval and nothing piles up.
 #pragma once
@@ -50,6 +51,9 @@ public:
     void start(const QString& host, quint16 port);
     // Closes the connection; nothing more is sent.
     void stop();
+    // Sends a last command after the one on the wire, then closes once it is
+    // answered or its deadline has passed; closes at once when not connected.
+    void finishWith(const HamlibCommand& command);
     // Queued while connected; dropped otherwise. A queued command with the
     // same letter is replaced, so only the newest position or frequency waits.
     void send(const HamlibCommand& command);
@@ -78,6 +82,7 @@ private:
     std::deque<HamlibCommand> queue_;
     std::unique_ptr<HamlibCommand> onWire_;
     std::unique_ptr<ReplyReader> reader_;
+    bool finishing_ = false;
     LinkStatus status_;
 };
 

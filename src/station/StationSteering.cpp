@@ -24,11 +24,16 @@ double julianDate(std::chrono::system_clock::time_point when) {
 StationSteering::StationSteering(QObject* parent) : QObject(parent) {
     timer_.setInterval(kStepMs);
     connect(&timer_, &QTimer::timeout, this, &StationSteering::step);
+    // A new connection first reads where the rotator stands and what the
+    // radio is tuned to: a daemon that does not speak the protocol shows
+    // before anything is steered, and the status has the device's own word.
     connect(&rotator_, &HamlibLink::connected, this, [this] {
         if (steering_) steering_->forgetRotator();
+        rotator_.send(positionQuery());
     });
     connect(&radio_, &HamlibLink::connected, this, [this] {
         if (steering_) steering_->forgetRadio();
+        radio_.send(frequencyQuery());
     });
 }
 
@@ -52,7 +57,8 @@ bool StationSteering::start(const StationSetup& setup) {
 
 void StationSteering::stop() {
     timer_.stop();
-    rotator_.stop();
+    // The rotator halts where it is rather than finishing a turn nobody follows.
+    rotator_.finishWith(stopCommand());
     radio_.stop();
     steering_.reset();
     emit updated();

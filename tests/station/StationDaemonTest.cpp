@@ -122,18 +122,25 @@ TEST(stationSteering, PointsAtThePassWaitsAtTheRiseAndParks) {
         }
         steering.readClock = [&] { return clockAt(row.jd); };
         steering.step();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rotator.commands().size() >= expected.size(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rotator.commands('P').size() >= expected.size(); }, 2000));
     }
     QTest::qWait(100);
     ASSERT_TRUE(set);
-    ASSERT_EQ(rotator.commands().size(), expected.size());
+    const std::vector<std::string> points = rotator.commands('P');
+    ASSERT_EQ(points.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(rotator.commands()[i]);
-        const std::optional<Pointed> got = pointedBy(rotator.commands()[i]);
+        SCOPED_TRACE(points[i]);
+        const std::optional<Pointed> got = pointedBy(points[i]);
         ASSERT_TRUE(got);
         EXPECT_LT(azimuthGap(got->azimuth, expected[i].azimuth), 0.5);
         EXPECT_NEAR(got->elevation, expected[i].elevation, 0.5);
     }
+    EXPECT_EQ(rotator.commands().front(), "p") << "a new connection first reads the position";
+
+    // Stopping halts the rotator, then closes.
+    steering.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rotator.commands().back() == "S"; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steering.rotator().status().state == LinkState::Off; }, 2000));
 }
 
 TEST(stationSteering, NothingMovesInSimulationMode) {
@@ -148,7 +155,7 @@ TEST(stationSteering, NothingMovesInSimulationMode) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return steering.rotator().ready(); }, 2000));
     steering.step();
     QTest::qWait(200);
-    EXPECT_TRUE(rotator.commands().empty());
+    EXPECT_TRUE(rotator.commands('P').empty());
     EXPECT_TRUE(steering.readout().paused);
 }
 
@@ -157,15 +164,18 @@ struct HostileCase {
     HamlibStandIn::Behaviour behaviour;
     LinkState state;
     int code;
+    // The connection's first command reads the frequency; a refused query
+    // leaves the connection standing, the refused F then ends it.
+    std::size_t commandsSent;
 };
 
 TEST(stationSteering, HostileDaemonsBecomeAStatus) {
     const IssPass pass = issPass();
     const HostileCase cases[] = {
-        {"never answers", HamlibStandIn::Behaviour::Silent, LinkState::Silent, 0},
-        {"answers garbage", HamlibStandIn::Behaviour::Garbage, LinkState::Garbled, 0},
-        {"RPRT -1", HamlibStandIn::Behaviour::Reject, LinkState::Rejected, -1},
-        {"hangs up", HamlibStandIn::Behaviour::DropAll, LinkState::Refused, 0},
+        {"never answers", HamlibStandIn::Behaviour::Silent, LinkState::Silent, 0, 1},
+        {"answers garbage", HamlibStandIn::Behaviour::Garbage, LinkState::Garbled, 0, 1},
+        {"RPRT -1", HamlibStandIn::Behaviour::Reject, LinkState::Rejected, -1, 2},
+        {"hangs up", HamlibStandIn::Behaviour::DropAll, LinkState::Refused, 0, 1},
     };
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,11 +190,12 @@ TEST(stationSteering, HostileDaemonsBecomeAStatus) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return steering.radio().status().state == c.state; },
                                     HamlibLink::kDeadlineMs + 1000));
         EXPECT_EQ(steering.radio().status().code, c.code);
-        EXPECT_EQ(steering.radio().status().lastCommand, "F " + std::to_string(pass.rows[10].downlink));
+        EXPECT_EQ(steering.radio().status().lastCommand,
+                  c.commandsSent == 1 ? "f" : "F " + std::to_string(pass.rows[10].downlink));
         // Within the retry interval nothing more goes out, whatever the steps.
         for (int k = 0; k < 3; ++k) steering.step();
         QTest::qWait(100);
-        EXPECT_EQ(daemon.commands().size(), 1u);
+        EXPECT_EQ(daemon.commands().size(), c.commandsSent);
         EXPECT_EQ(daemon.connections(), 1);
     }
 }
@@ -207,7 +218,9 @@ TEST(stationSteering, ARefusedPortIsRetriedAndALostConnectionResumes) {
     double jd = pass.rows[10].jd;
     steering.readClock = [&] { return clockAt(jd); };
     ASSERT_TRUE(steering.start(setup));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.commands().size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steering.rotator().ready(); }, 2000));
+    steering.step();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.commands('P').size() == 1; }, 3000));
     daemon.setBehaviour(HamlibStandIn::Behaviour::DropAll);
     jd += 30.0 / 86400;
     steering.step();
@@ -216,8 +229,10 @@ TEST(stationSteering, ARefusedPortIsRetriedAndALostConnectionResumes) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return steering.rotator().ready(); }, HamlibLink::kRetryMs + 2000));
     EXPECT_EQ(daemon.connections(), 2);
     steering.step();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.commands().size() == 3; }, 2000));
-    EXPECT_EQ(daemon.commands()[2], daemon.commands()[1]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daemon.commands('P').size() == 3; }, 2000));
+    const std::vector<std::string> points = daemon.commands('P');
+    EXPECT_NE(points[1], points[0]);
+    EXPECT_EQ(points[2], points[1]);
 }
 
 // Hamlib's dummy daemons, started on a free loopback port.

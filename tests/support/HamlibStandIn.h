@@ -37,6 +37,14 @@ public:
     quint16 port() const { return server_.serverPort(); }
     void setBehaviour(Behaviour b) { behaviour_ = b; }
     const std::vector<std::string>& commands() const { return commands_; }
+    // The commands of one letter, in order.
+    std::vector<std::string> commands(char verb) const {
+        std::vector<std::string> out;
+        for (const std::string& c : commands_) {
+            if (!c.empty() && c[0] == verb) out.push_back(c);
+        }
+        return out;
+    }
     int connections() const { return connections_; }
 
 private:

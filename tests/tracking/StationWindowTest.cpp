@@ -77,22 +77,24 @@ TEST_F(StationWindow, TheMenuOffersTheTickedSatellitesAndStartSteers) {
     EXPECT_FALSE(window().txtRotator->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return station().steering().rotator().ready() && station().steering().radio().ready(); }, 2000));
     station().steering().step();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rotator_.commands().empty() && radio_.commands().size() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rotator_.commands('P').empty() && radio_.commands().size() == 3; }, 2000));
+    const std::string pointed = rotator_.commands('P').front();
     double az = 0, el = 0;
-    ASSERT_EQ(std::sscanf(rotator_.commands()[0].c_str(), "P %lf %lf", &az, &el), 2);
+    ASSERT_EQ(std::sscanf(pointed.c_str(), "P %lf %lf", &az, &el), 2);
     // The reference culminates at 02:39:22.8 JST, 56.5 deg up at 320.5 deg:
     // 23 s before, a little lower and a little west of there.
     EXPECT_GT(el, 45);
     EXPECT_LT(el, 56.5);
     EXPECT_GT(az, 270);
     EXPECT_LT(az, 320.5);
-    EXPECT_EQ(radio_.commands()[0].substr(0, 2), "F ");
-    EXPECT_EQ(radio_.commands()[1].substr(0, 2), "I ");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return radio_.commands().size() == 2 && station().steering().radio().status().lastCommand[0] == 'I'; }, 2000));
+    EXPECT_EQ(radio_.commands()[0], "f") << "first what the radio is tuned to";
+    EXPECT_EQ(radio_.commands()[1].substr(0, 2), "F ");
+    EXPECT_EQ(radio_.commands()[2].substr(0, 2), "I ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return station().steering().radio().status().lastCommand[0] == 'I'; }, 2000));
     QTest::qWait(100);
 
     EXPECT_NE(label(window().lblRotatorStatus).find("ローテーター: 接続済み"), std::string::npos);
-    EXPECT_NE(label(window().lblRotatorStatus).find(rotator_.commands()[0] + " → 応答 RPRT 0"), std::string::npos);
+    EXPECT_NE(label(window().lblRotatorStatus).find(pointed + " → 応答 RPRT 0"), std::string::npos);
     EXPECT_NE(label(window().lblPosition).find("仰角 5"), std::string::npos) << label(window().lblPosition);
     EXPECT_NE(label(window().lblFrequencies).find("受信 437.8"), std::string::npos);
     EXPECT_NE(label(window().lblNextRise).find("通過中"), std::string::npos);
@@ -105,6 +107,7 @@ TEST_F(StationWindow, TheMenuOffersTheTickedSatellitesAndStartSteers) {
     EXPECT_FALSE(station().steering().running());
     EXPECT_TRUE(window().cmdStart->isEnabled());
     EXPECT_EQ(label(window().lblPosition), "停止中");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rotator_.commands().back() == "S"; }, 2000)) << "the rotator halts";
 }
 
 TEST(stationTexts, EachLinkStateHasItsWords) {
@@ -146,7 +149,7 @@ TEST_F(StationWindow, ARefusingRadioShowsItsReplyAndTheRotatorGoesOn) {
     EXPECT_NE(label(window().lblRadioStatus).find("無線機: RPRT -1: 引数が正しくありません"), std::string::npos)
         << label(window().lblRadioStatus);
     EXPECT_NE(label(window().lblRadioStatus).find("→ 応答 RPRT -1"), std::string::npos);
-    EXPECT_EQ(rotator_.commands().size(), 1u);
+    EXPECT_EQ(rotator_.commands('P').size(), 1u);
     EXPECT_TRUE(station().steering().rotator().ready());
     EXPECT_TRUE(errors().empty()) << "no message box";
 }
@@ -199,8 +202,8 @@ TEST_F(StationWindow, TheCommandLinesStationStartsWithRealModeTracking) {
     EXPECT_EQ(station().steering().setup().satellite.substr(0, 11), "ISS (ZARYA)") << "the first ticked in list order";
     ASSERT_TRUE(QTest::qWaitFor([&] { return station().steering().radio().ready(); }, 2000));
     station().steering().step();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !radio_.commands().empty(); }, 2000));
-    EXPECT_EQ(radio_.commands()[0].substr(0, 6), "F 1458");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !radio_.commands('F').empty(); }, 2000));
+    EXPECT_EQ(radio_.commands('F')[0].substr(0, 6), "F 1458");
 }
 
 TEST_F(StationWindow, SimulationModeStartsNothingAndPausesAStartedStation) {
@@ -218,7 +221,7 @@ TEST_F(StationWindow, SimulationModeStartsNothingAndPausesAStartedStation) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return station().steering().rotator().ready(); }, 2000));
     station().steering().step();
     QTest::qWait(200);
-    EXPECT_TRUE(rotator_.commands().empty());
+    EXPECT_TRUE(rotator_.commands('P').empty());
     EXPECT_EQ(label(window().lblPosition), "シミュレーション中は動かしません");
 }
 
