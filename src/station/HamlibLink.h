@@ -2,9 +2,9 @@
 // event loop: the program never waits on it. Commands go out one at a time,
 // each with a deadline for its reply. A refused or lost connection, a reply
 // that does not come, garbage or a negative RPRT to a set command ends the
-// connection; a new
-// one is tried kRetryMs later, and in between commands are dropped, so a
-// dead daemon costs one attempt per interval and nothing piles up.
+// connection; a new one is tried kRetryMs later, and in between commands are
+// dropped, so a dead daemon costs one attempt per interval and nothing piles
+// up.
 #pragma once
 
 #include <QObject>
