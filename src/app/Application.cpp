@@ -9,6 +9,7 @@
 #include "app/PassListController.h"
 #include "app/SatelliteListPanel.h"
 #include "app/SettingsController.h"
+#include "app/StationController.h"
 #include "app/TonightController.h"
 #include "app/UpdateCheck.h"
 #include "platform/TextFile.h"
@@ -18,6 +19,7 @@
 #include "ui/FrmOrbitE.h"
 #include "ui/FrmParameter.h"
 #include "ui/FrmSatView.h"
+#include "ui/FrmStation.h"
 #include "ui/FrmTLE.h"
 #include "ui/FrmTLEDL.h"
 #include "ui/FrmTrace.h"
@@ -40,7 +42,8 @@ Application::Application(Services services)
       frmTLEDL_(std::make_unique<FrmTLEDL>()),
       frmLogo_(std::make_unique<FrmLogo>()),
       passList_(std::make_unique<PassListWindow>()),
-      frmTonight_(std::make_unique<FrmTonight>()) {
+      frmTonight_(std::make_unique<FrmTonight>()),
+      frmStation_(std::make_unique<FrmStation>()) {
     updateCheck_ = std::make_unique<UpdateCheck>(*this);
     commands_ = std::make_unique<ControlPanelCommands>(*this);
     satelliteList_ = std::make_unique<SatelliteListPanel>(*this);
@@ -55,6 +58,8 @@ Application::Application(Services services)
     tonight_ = std::make_unique<TonightController>(*state_, services_, *frmParameter_, *satelliteList_,
                                                    *frmTonight_, [this] { return tracking_->readClock(); });
     settings_ = std::make_unique<SettingsController>(*this, *elementChoice_);
+    station_ = std::make_unique<StationController>(*state_, services_, *frmParameter_, *satelliteList_, *tracking_,
+                                                   *frmStation_);
     setFrameClosePolicy();
 }
 
@@ -98,6 +103,8 @@ void Application::endProgram() {
     }
     passList_->close();
     frmTonight_->close();
+    station_->stop();
+    frmStation_->close();
     QCoreApplication::exit(0);
 }
 

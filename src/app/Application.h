@@ -32,6 +32,8 @@ class PassListController;
 class FrmTonight;
 class TonightController;
 class SettingsController;
+class FrmStation;
+class StationController;
 
 class Application {
 public:
@@ -62,6 +64,8 @@ public:
     FrmTonight& frmTonight() { return *frmTonight_; }
     TonightController& tonight() { return *tonight_; }
     SettingsController& settings() { return *settings_; }
+    FrmStation& frmStation() { return *frmStation_; }
+    StationController& station() { return *station_; }
 
     // The five windows winpos arranges, in the order of WindowHomes.
     PlacedWidgets placedWindows() const;
@@ -100,6 +104,8 @@ private:
     std::unique_ptr<PassListController> passListController_;
     std::unique_ptr<TonightController> tonight_;
     std::unique_ptr<SettingsController> settings_;
+    std::unique_ptr<FrmStation> frmStation_;
+    std::unique_ptr<StationController> station_;
 };
 
 }  // namespace velmora

@@ -14,6 +14,11 @@
 # A third run with a faked wall clock a few minutes before a visible ISS pass,
 # --notify, the ISS ticked and real time: a stand-in notification service on
 # a private session bus must receive exactly one notice naming the ISS.
+# A fourth run during that pass with Hamlib's dummy rotator and radio
+# (rotctld -m 1, rigctld -m 1) on free loopback ports and --rotctld,
+# --rigctld, --downlink and --uplink: the radio must be tuned off the
+# nominal downlink by a Doppler shift the ISS can have, the rotator must
+# turn, and the station window is kept as a screenshot.
 #
 # Usage: tests/e2e/run-e2e.sh [BUILD_DIR]   (default: build)
 # E2E_DISPLAY=N uses display :N instead of the first free one.
@@ -31,7 +36,9 @@ xvfb_pid=""
 program_pid=""
 standin_pid=""
 bus_pid=""
+daemon_pids=""
 finish() {
+  for pid in $daemon_pids; do kill "$pid" 2>/dev/null || true; done
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   [ -n "$standin_pid" ] && kill "$standin_pid" 2>/dev/null || true
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
@@ -267,8 +274,78 @@ notice_run() {
   echo "e2e: notice: passed ($(cut -f 3 "$run/notices.txt"))"
 }
 
+# A free TCP port on 127.0.0.1.
+free_port() {
+  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# One get command to a Hamlib daemon; its reply lines joined by spaces.
+ask_daemon() {  # port command
+  python3 - "$1" "$2" <<'PY'
+import socket, sys
+s = socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=2)
+s.sendall((sys.argv[2] + "\n").encode())
+lines = 2 if sys.argv[2] == "p" else 1
+data = b""
+while data.count(b"\n") < lines:
+    data += s.recv(256)
+print(" ".join(data.decode().split()))
+PY
+}
+
+station_run() {
+  for tool in rotctld rigctld faketime; do
+    command -v "$tool" >/dev/null 2>&1 || fail "station: $tool is missing (scripts/install-deps.sh)"
+  done
+  run="$work/station"
+  mkdir -p "$run/bin"
+  cp -r "$build/bin/." "$run/bin/"
+  rot_port="$(free_port)"
+  rig_port="$(free_port)"
+  rotctld -m 1 -T 127.0.0.1 -t "$rot_port" >"$run/rotctld.log" 2>&1 &
+  daemon_pids="$daemon_pids $!"
+  rigctld -m 1 -T 127.0.0.1 -t "$rig_port" >"$run/rigctld.log" 2>&1 &
+  daemon_pids="$daemon_pids $!"
+  (cd "$run/bin" && TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "@2026-08-21 17:37:00" ./velmora \
+     --rotctld "127.0.0.1:$rot_port" --rigctld "127.0.0.1:$rig_port" --downlink 437.800 --uplink 145.990) \
+    >"$run/velmora.log" 2>&1 &
+  program_pid=$!
+  reach_panel station
+  click "$panel" 30 40    # the ISS, real time as the panel starts
+  click "$panel" 175 532  # start
+  trace="$(window 'VELMORA \(orbit\)' 10)" || fail "station: the orbit window did not appear"
+  station="$(window 'アンテナ・無線機' 10)" || fail "station: the station window did not appear"
+  sleep 4
+  import -window "$station" "$build/e2e-station.png" 2>/dev/null || true
+  downlink="$(ask_daemon "$rig_port" f)"
+  uplink="$(ask_daemon "$rig_port" i)"
+  position="$(ask_daemon "$rot_port" p)"
+  # The ISS's range rate stays within 7.8 km/s: 11.4 kHz at 437.8 MHz.
+  python3 -c "import sys; d, u = float('$downlink'), float('$uplink'); \
+sys.exit(not (0 < abs(d - 437.8e6) < 11400 and 0 < abs(u - 145.99e6) < 3800 and (d - 437.8e6) * (u - 145.99e6) < 0))" ||
+    fail "station: the radio was tuned to $downlink / $uplink"
+  [ "$position" != "0.00 0.00" ] || fail "station: the rotator did not turn"
+
+  click "$trace" 488 612  # stop
+  click "$trace" 568 612  # close
+  click "$panel" 172 564  # quit
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then fail "station: the program did not end after quit"; fi
+  status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  [ "$status" -eq 0 ] || { cat "$run/velmora.log" >&2; fail "station: the program ended with status $status"; }
+  for pid in $daemon_pids; do kill "$pid" 2>/dev/null || true; done
+  daemon_pids=""
+  echo "e2e: station: passed (downlink $downlink Hz, uplink $uplink Hz, rotator at $position)"
+}
+
 run_and_check accurate "" 'VELMORA \(orbit\)' 30 ""
 # The simple model, as the worked examples compute: a shorter run.
 run_and_check classic --classic 'VELMORA \(orbit\) - 簡易モデル' 15 "--model classic"
 notice_run
+station_run
 echo "e2e: passed"

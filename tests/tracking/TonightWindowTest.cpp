@@ -90,7 +90,7 @@ protected:
 TEST_F(TonightWindow, TheListsContextMenuOpensASearchOfTheWholeCatalogue) {
     const QListView& list = *panel().lstSatellite;
     EXPECT_EQ(list.contextMenuPolicy(), Qt::ActionsContextMenu);
-    ASSERT_EQ(list.actions().size(), 1);
+    ASSERT_EQ(list.actions().size(), 2) << "今夜見える衛星… and アンテナ・無線機…";
     EXPECT_EQ(list.actions().front()->text(), QStringLiteral("今夜見える衛星…"));
     EXPECT_FALSE(window().isVisible());
 
@@ -308,7 +308,7 @@ TEST_F(TonightWindow, TheLockedListsRightClickStillOffersTheSearch) {
     QApplication::sendEvent(list.viewport(), &rightClick);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
+    ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions().front(), panel().mnuTonight);
     menu->actions().front()->trigger();
     menu->close();
