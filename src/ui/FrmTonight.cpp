@@ -7,8 +7,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTableView>
 
+#include "run/RunTexts.h"
 #include "ui/Controls.h"
 #include "ui/PassTexts.h"
 
@@ -74,6 +76,7 @@ void FrmTonight::showRunning(bool running) {
 void FrmTonight::showSearching(double landmarkLon, double landmarkLat, double fromJd, int setCount) {
     lblHeading->setText(searchHeadingText(landmarkLon, landmarkLat, fromJd) + QStringLiteral("%1 時間").arg(kHours));
     model_.setRows({});
+    setCount_ = static_cast<std::size_t>(setCount);
     prgSearch->setRange(0, setCount);
     prgSearch->setValue(0);
     lblStatus->setText(QStringLiteral("%1 個の衛星を検索しています…").arg(setCount));
@@ -82,11 +85,24 @@ void FrmTonight::showSearching(double landmarkLon, double landmarkLat, double fr
 
 void FrmTonight::showProgress(int setsDone) { prgSearch->setValue(setsDone); }
 
-void FrmTonight::showFound(std::vector<TonightRow> rows, std::size_t refused) {
+void FrmTonight::showFound(std::vector<TonightRow> rows, std::size_t refused,
+                           const std::map<Sgp4Error, std::size_t>& unplaced) {
     showRunning(false);
-    QString status = rows.empty() ? QStringLiteral("見える通過はありません")
-                                  : QStringLiteral("見える通過 %1 件").arg(rows.size());
-    if (refused > 0) status += QStringLiteral(" (軌道を計算できない %1 個を除く)").arg(refused);
+    QStringList skips;
+    std::size_t skipped = refused;
+    if (refused > 0) skips << QStringLiteral("軌道を計算できない %1 個").arg(refused);
+    for (const auto& [error, sets] : unplaced) {
+        skips << QString::fromStdString(sgp4ReasonText(error)) + QStringLiteral(" %1 個").arg(sets);
+        skipped += sets;
+    }
+    const QString why = skips.join(QStringLiteral("、"));
+    QString status;
+    if (setCount_ > 0 && skipped == setCount_) {
+        status = QStringLiteral("計算できる衛星がありません (") + why + QStringLiteral(")");
+    } else {
+        status = rows.empty() ? QStringLiteral("見える通過はありません") : QStringLiteral("見える通過 %1 件").arg(rows.size());
+        if (skipped > 0) status += QStringLiteral(" (") + why + QStringLiteral("を除く)");
+    }
     lblStatus->setText(status);
     model_.setRows(std::move(rows));
 }

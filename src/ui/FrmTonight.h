@@ -3,9 +3,12 @@
 // ticks the chosen satellite in the control panel's list.
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "orbit/Sgp4.h"
 #include "ui/FormWindow.h"
 #include "ui/TonightListModel.h"
 
@@ -29,8 +32,11 @@ public:
     // begun: the list empties and the progress bar and the cancel button show.
     void showSearching(double landmarkLon, double landmarkLat, double fromJd, int setCount);
     void showProgress(int setsDone);
-    // The search has ended with `rows`; `refused` sets could not be used.
-    void showFound(std::vector<TonightRow> rows, std::size_t refused);
+    // The search has ended with `rows`; `refused` sets could not be used,
+    // and `unplaced` could not be placed in the hours searched, by SGP4's
+    // reason. When no set was left to search, the status says why.
+    void showFound(std::vector<TonightRow> rows, std::size_t refused,
+                   const std::map<Sgp4Error, std::size_t>& unplaced);
     // Cancelled after `setsDone` of `setCount` sets.
     void showCancelled(std::size_t setsDone, std::size_t setCount);
 
@@ -63,6 +69,7 @@ private:
     void showRunning(bool running);
 
     TonightListModel model_;
+    std::size_t setCount_ = 0;  // of the search shown
 };
 
 }  // namespace velmora

@@ -195,6 +195,31 @@ TEST_F(TonightWindow, ABadLandmarkGivesTheStartCommandsMessageAndNoSearch) {
     }
 }
 
+// Far from every set's epoch no set can be searched: the window says why
+// nothing is listed instead of reporting a night without passes. With one
+// set left to search, those left out are counted by their reason.
+TEST_F(TonightWindow, SaysWhyNothingIsListedFarFromEveryEpoch) {
+    clock_ = jst(2080, 8, 21, 18, 0);
+    openAndWait();
+    EXPECT_EQ(rows().rowCount(), 0);
+    EXPECT_EQ(window().lblStatus->text().toStdString(), "計算できる衛星がありません (元期から50年を超える 22 個)");
+
+    // The ISS's elements with the latest epoch a set can have (2056), and
+    // without drag, which would have brought it down by 2080.
+    //          1         2         3         4         5         6
+    // 123456789012345678901234567890123456789012345678901234567890123456789
+    const std::string late1 = "1 25544U 98067A   56233.53315667  .00000000  00000+0  00000+0 0  9995";
+    const std::string line2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581884";
+    folder_.write("TLE.txt", shippedDataFile("TLE.txt") + "LATE SET\r\n" + late1 + "\r\n" + line2 + "\r\n");
+    freshApplication();
+    panel().txtLandmark[0]->setText(QStringLiteral("139.6917"));
+    panel().txtLandmark[1]->setText(QStringLiteral("35.6895"));
+    clock_ = jst(2080, 8, 21, 18, 0);
+    openAndWait();
+    const std::string status = window().lblStatus->text().toStdString();
+    EXPECT_TRUE(status.ends_with(" (元期から50年を超える 22 個を除く)")) << status;
+}
+
 TEST_F(TonightWindow, CancelStopsTheSearchPartWay) {
     loadWholeCatalogue();
     openWindow();

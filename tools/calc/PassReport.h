@@ -32,4 +32,9 @@ std::string tonightTable(const TonightResult& tonight, std::span<const ElementSe
 // The same as one JSON array, one object a line.
 std::string tonightJson(const TonightResult& tonight, std::span<const ElementSet> sets);
 
+// How many of the `setCount` sets searched were skipped, and why:
+// "3 of 22 sets skipped (elements SGP4 cannot use)"; with several reasons
+// each has its count: "(elements SGP4 cannot use: 1, the orbit has decayed: 2)".
+std::string tonightSkipNote(const TonightResult& tonight, std::size_t setCount);
+
 }  // namespace velmora::calc
