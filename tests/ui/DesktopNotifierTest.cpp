@@ -9,17 +9,25 @@
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <ostream>
 
 #include "PrivateSessionBus.h"
 #include "passes/PassNotices.h"
 #include "timecal/JulianDate.h"
 
 namespace velmora {
+
+// Failures name the delivery.
+void PrintTo(DesktopNotifier::Delivery delivery, std::ostream* out) {
+    *out << QMetaEnum::fromType<DesktopNotifier::Delivery>().valueToKey(static_cast<int>(delivery));
+}
+
 namespace {
 
 double jdOfJst(int hour, int minute, int second) {
