@@ -88,6 +88,8 @@ void FrmTonight::showProgress(int setsDone) { prgSearch->setValue(setsDone); }
 void FrmTonight::showFound(std::vector<TonightRow> rows, std::size_t refused,
                            const std::map<Sgp4Error, std::size_t>& unplaced) {
     showRunning(false);
+    // One reason is named in the status line; several are counted together
+    // there and listed one a line in its tool tip.
     QStringList skips;
     std::size_t skipped = refused;
     if (refused > 0) skips << QStringLiteral("軌道を計算できない %1 個").arg(refused);
@@ -95,7 +97,8 @@ void FrmTonight::showFound(std::vector<TonightRow> rows, std::size_t refused,
         skips << QString::fromStdString(sgp4ReasonText(error)) + QStringLiteral(" %1 個").arg(sets);
         skipped += sets;
     }
-    const QString why = skips.join(QStringLiteral("、"));
+    const QString why = skips.size() > 1 ? QStringLiteral("軌道を計算できない %1 個").arg(skipped) : skips.join(QString());
+    lblStatus->setToolTip(skips.size() > 1 ? skips.join(QLatin1Char('\n')) : QString());
     QString status;
     if (setCount_ > 0 && skipped == setCount_) {
         status = QStringLiteral("計算できる衛星がありません (") + why + QStringLiteral(")");

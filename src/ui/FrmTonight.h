@@ -33,8 +33,8 @@ public:
     void showSearching(double landmarkLon, double landmarkLat, double fromJd, int setCount);
     void showProgress(int setsDone);
     // The search has ended with `rows`; `refused` sets could not be used,
-    // and `unplaced` could not be placed in the hours searched, by SGP4's
-    // reason. When no set was left to search, the status says why.
+    // and `unplaced` could not be placed at the start, by SGP4's reason.
+    // When no set was left to search, the status says why.
     void showFound(std::vector<TonightRow> rows, std::size_t refused,
                    const std::map<Sgp4Error, std::size_t>& unplaced);
     // Cancelled after `setsDone` of `setCount` sets.
