@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include <atomic>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -139,8 +140,9 @@ void TonightController::poll() {
                         found.visibleHighest, elementAge(set.epochJD, set.meanMotion, search_->request.startJd)});
     }
     const std::size_t refused = search_->result.refused;
+    const std::map<Sgp4Error, std::size_t> unplaced = search_->result.unplaced;
     search_.reset();
-    window_.showFound(std::move(rows), refused);
+    window_.showFound(std::move(rows), refused, unplaced);
 }
 
 void TonightController::tickChosen() {

@@ -31,7 +31,7 @@ class TonightSets {
 public:
     TonightSets(std::span<const ElementSet> sets, const PassRequest& request, bool screen)
         : sets_(sets), request_(withSpanCut(request)), landmark_(request.landmarkLat, request.landmarkLon),
-          endJd_(request_.startJd + request_.days), found_(sets.size()) {
+          endJd_(request_.startJd + request_.days), found_(sets.size()), unplaced_(sets.size(), Sgp4Error::None) {
         if (screen) night_.emplace(landmark_, request.startJd, endJd_);
     }
 
@@ -58,6 +58,9 @@ public:
         out.refused = refused_.load();
         out.cancelled = cancelled_.load();
         if (out.cancelled) return out;
+        for (const Sgp4Error error : unplaced_) {
+            if (error != Sgp4Error::None) ++out.unplaced[error];
+        }
         for (std::vector<TonightPass>& passes : found_) {
             out.passes.insert(out.passes.end(), std::make_move_iterator(passes.begin()),
                               std::make_move_iterator(passes.end()));
@@ -78,6 +81,10 @@ private:
             return;
         }
         const Sgp4& sgp4 = *init.propagator;
+        if (const Sgp4State first = sgp4.atJulianDate(request_.startJd); !first.ok()) {
+            unplaced_[i] = first.error;
+            return;
+        }
         std::optional<std::vector<TimeSpan>> windows;
         if (night_) windows = passWindows(sgp4, *night_, request_.minElevation);
         if (!windows) windows = std::vector<TimeSpan>{{request_.startJd, endJd_}};
@@ -130,14 +137,22 @@ private:
     const LandmarkHorizon landmark_;
     const double endJd_;
     std::optional<DarkNight> night_;
-    // One list per set, each written by the one thread that searched it.
+    // One list per set, each written by the one thread that searched it;
+    // likewise why a set could not be placed at the start.
     std::vector<std::vector<TonightPass>> found_;
+    std::vector<Sgp4Error> unplaced_;
     std::atomic<std::size_t> next_{0};
     std::atomic<std::size_t> refused_{0};
     std::atomic<bool> cancelled_{false};
 };
 
 }  // namespace
+
+std::size_t TonightResult::skipped() const {
+    std::size_t sets = refused;
+    for (const auto& [error, count] : unplaced) sets += count;
+    return sets;
+}
 
 TonightResult searchTonight(std::span<const ElementSet> sets, const PassRequest& request,
                             TonightProgress* progress, const TonightOptions& options) {

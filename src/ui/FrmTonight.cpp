@@ -7,8 +7,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTableView>
 
+#include "run/RunTexts.h"
 #include "ui/Controls.h"
 #include "ui/ElementAgeText.h"
 #include "ui/PassTexts.h"
@@ -80,6 +82,7 @@ void FrmTonight::showSearching(double landmarkLon, double landmarkLat, double fr
     heading_ = searchHeadingText(landmarkLon, landmarkLat, fromJd) + QStringLiteral("%1 時間").arg(kHours);
     lblHeading->setText(heading_.toHtmlEscaped());
     model_.setRows({});
+    setCount_ = static_cast<std::size_t>(setCount);
     prgSearch->setRange(0, setCount);
     prgSearch->setValue(0);
     lblStatus->setText(QStringLiteral("%1 個の衛星を検索しています…").arg(setCount));
@@ -88,21 +91,37 @@ void FrmTonight::showSearching(double landmarkLon, double landmarkLat, double fr
 
 void FrmTonight::showProgress(int setsDone) { prgSearch->setValue(setsDone); }
 
-void FrmTonight::showFound(std::vector<TonightRow> rows, std::size_t refused) {
+void FrmTonight::showFound(std::vector<TonightRow> rows, std::size_t refused,
+                           const std::map<Sgp4Error, std::size_t>& unplaced) {
     showRunning(false);
-    QString status = rows.empty() ? QStringLiteral("見える通過はありません")
-                                  : QStringLiteral("見える通過 %1 件").arg(rows.size());
-    if (!rows.empty()) {
-        ElementAge oldest = rows.front().age;
-        std::size_t stale = 0;
-        for (const TonightRow& row : rows) {
-            oldest = olderAge(oldest, row.age);
-            if (row.age.stale) ++stale;
-        }
-        lblHeading->setText(heading_.toHtmlEscaped() + QStringLiteral("　") + oldestAgeHtml(oldest));
-        if (stale > 0) status += QStringLiteral("、うち %1 件は軌道要素が古い").arg(stale);
+    // One reason is named in the status line; several are counted together
+    // there and listed one a line in its tool tip.
+    QStringList skips;
+    std::size_t skipped = refused;
+    if (refused > 0) skips << QStringLiteral("軌道を計算できない %1 個").arg(refused);
+    for (const auto& [error, sets] : unplaced) {
+        skips << QString::fromStdString(sgp4ReasonText(error)) + QStringLiteral(" %1 個").arg(sets);
+        skipped += sets;
     }
-    if (refused > 0) status += QStringLiteral(" (軌道を計算できない %1 個を除く)").arg(refused);
+    const QString why = skips.size() > 1 ? QStringLiteral("軌道を計算できない %1 個").arg(skipped) : skips.join(QString());
+    lblStatus->setToolTip(skips.size() > 1 ? skips.join(QLatin1Char('\n')) : QString());
+    QString status;
+    if (setCount_ > 0 && skipped == setCount_) {
+        status = QStringLiteral("計算できる衛星がありません (") + why + QStringLiteral(")");
+    } else {
+        status = rows.empty() ? QStringLiteral("見える通過はありません") : QStringLiteral("見える通過 %1 件").arg(rows.size());
+        if (!rows.empty()) {
+            ElementAge oldest = rows.front().age;
+            std::size_t stale = 0;
+            for (const TonightRow& row : rows) {
+                oldest = olderAge(oldest, row.age);
+                if (row.age.stale) ++stale;
+            }
+            lblHeading->setText(heading_.toHtmlEscaped() + QStringLiteral("　") + oldestAgeHtml(oldest));
+            if (stale > 0) status += QStringLiteral("、うち %1 件は軌道要素が古い").arg(stale);
+        }
+        if (skipped > 0) status += QStringLiteral(" (") + why + QStringLiteral("を除く)");
+    }
     lblStatus->setText(status);
     model_.setRows(std::move(rows));
 }

@@ -3,9 +3,12 @@
 // ticks the chosen satellite in the control panel's list.
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "orbit/Sgp4.h"
 #include "ui/FormWindow.h"
 #include "ui/TonightListModel.h"
 
@@ -29,10 +32,13 @@ public:
     // begun: the list empties and the progress bar and the cancel button show.
     void showSearching(double landmarkLon, double landmarkLat, double fromJd, int setCount);
     void showProgress(int setsDone);
-    // The search has ended with `rows`; `refused` sets could not be used.
-    // The heading names the oldest elements among the rows' satellites, the
-    // status how many rows rest on stale ones.
-    void showFound(std::vector<TonightRow> rows, std::size_t refused);
+    // The search has ended with `rows`; `refused` sets could not be used,
+    // and `unplaced` could not be placed at the start, by SGP4's reason.
+    // When no set was left to search, the status says why. The heading names
+    // the oldest elements among the rows' satellites, the status how many
+    // rows rest on stale ones.
+    void showFound(std::vector<TonightRow> rows, std::size_t refused,
+                   const std::map<Sgp4Error, std::size_t>& unplaced);
     // Cancelled after `setsDone` of `setCount` sets.
     void showCancelled(std::size_t setsDone, std::size_t setCount);
 
@@ -67,6 +73,7 @@ private:
     TonightListModel model_;
     // The heading of the search shown, as plain text.
     QString heading_;
+    std::size_t setCount_ = 0;  // of the search shown
 };
 
 }  // namespace velmora

@@ -46,6 +46,11 @@ protected:
         writer.writeLine("\"人工衛星の軌道要素(TLE)\"," + elementDate);
         writer.close();
     }
+    // The start's netpull writes the manifest and ends.
+    void netpullWrites(const std::string& elementDate) {
+        writeManifest(elementDate);
+        launcher_.endWatchedTools(0);
+    }
     void runLogo(int ticks) {
         for (int i = 0; i < ticks; ++i) app_->updateCheck().logoTick();
     }

@@ -132,6 +132,30 @@ TEST_F(PassNoticeRun, TheBoxSendsOneNoticeLeadMinutesBeforeTheVisiblePartAndARes
     EXPECT_TRUE(received(1));
 }
 
+// The wall clock set forward past the end of the visible pass and back
+// before it while tracking runs: the pass was announced and stays so.
+TEST_F(PassNoticeRun, OneNoticeWhenTheClockJumpsForwardAndBack) {
+    const struct {
+        const char* name;
+        minutes back;  // where the clock lands, from the visible part's start
+    } cases[] = {{"back before the lead time", minutes(-8)}, {"back within the lead time", minutes(-3)},
+                 {"back while it is seen", minutes(1)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshRun();
+        startTracking();
+        const Clock::time_point from = visibleFrom();
+        app_->passListController().switchNoticesOn(5);
+        runUntil(from - minutes(4));
+        ASSERT_TRUE(received(1));
+        clock_ = from + minutes(40);
+        runUntil(clock_ + minutes(2));
+        clock_ = from + c.back;
+        runUntil(from + minutes(15));
+        EXPECT_TRUE(received(1));
+    }
+}
+
 TEST_F(PassNoticeRun, AtOnceWhenThePassIsWithinTheLeadTimeAtStartOrSwitchOn) {
     const struct {
         const char* name;

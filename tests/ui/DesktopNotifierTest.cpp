@@ -9,17 +9,25 @@
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <ostream>
 
 #include "PrivateSessionBus.h"
 #include "passes/PassNotices.h"
 #include "timecal/JulianDate.h"
 
 namespace velmora {
+
+// Failures name the delivery.
+void PrintTo(DesktopNotifier::Delivery delivery, std::ostream* out) {
+    *out << QMetaEnum::fromType<DesktopNotifier::Delivery>().valueToKey(static_cast<int>(delivery));
+}
+
 namespace {
 
 double jdOfJst(int hour, int minute, int second) {
@@ -218,6 +226,63 @@ TEST_F(DesktopNotifierTest, NoNoticeForAnUnseenPassInSimulationOrAgainAfterARest
         }
         ASSERT_TRUE(run.settle());
         EXPECT_EQ(standIn_.received.size(), r.notices);
+    }
+}
+
+// One notice, one way. A service that answers after the wait, never or with
+// an error has the notice and may still show it; the tray's balloon would
+// reach the user through that same service, so a stand-in tray gets nothing.
+// Only a bus without the service falls back to the tray.
+TEST_F(DesktopNotifierTest, ANoticeGoesOneWayWhateverTheServiceAnswers) {
+    using Answer = StandInNotifications::Answer;
+    using Delivery = DesktopNotifier::Delivery;
+    struct Row {
+        const char* name;
+        bool service;
+        Answer answer;
+        std::size_t atService;
+        std::size_t balloons;
+        Delivery delivery;
+    };
+    const Row rows[] = {
+        {"answers at once", true, Answer::AtOnce, 1, 0, Delivery::Desktop},
+        {"answers after the wait", true, Answer::Late, 1, 0, Delivery::Unanswered},
+        {"never answers", true, Answer::Never, 1, 0, Delivery::Unanswered},
+        {"answers with an error", true, Answer::Error, 1, 0, Delivery::Unanswered},
+        {"no service on the bus", false, Answer::AtOnce, 0, 1, Delivery::TrayBalloon},
+    };
+    const QString path = QStringLiteral("/org/freedesktop/Notifications");
+    const QString serviceName = QStringLiteral("org.freedesktop.Notifications");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        standIn_.received.clear();
+        standIn_.answer = r.answer;
+        standIn_.lateMs = 600;
+        QDBusConnection service = connect(QStringLiteral("stand-in ") + QString::fromUtf8(r.name));
+        if (r.service) {
+            ASSERT_TRUE(service.registerObject(path, &standIn_, QDBusConnection::ExportAllSlots));
+            ASSERT_TRUE(service.registerService(serviceName));
+        }
+        DesktopNotifier notifier(connect(QStringLiteral("velmora ") + QString::fromUtf8(r.name)));
+        notifier.replyTimeoutMs = 300;
+        std::vector<QString> balloons;
+        notifier.trayBalloon = [&balloons](const PassNoticeText& text) {
+            balloons.push_back(text.summary);
+            return true;
+        };
+        PassNotices notices(5);
+        TrackingRun run(notices, notifier);
+        run.updates(iss(), issLook(), false, minutesBefore(6), kVisibleTo, 30);
+        ASSERT_EQ(run.sent, 1);
+        ASSERT_TRUE(run.settle());
+        QTest::qWait(800);  // past the late answer, for anything that should not come
+        EXPECT_EQ(standIn_.received.size(), r.atService);
+        EXPECT_EQ(balloons.size(), r.balloons);
+        EXPECT_EQ(run.delivered, std::vector{r.delivery});
+        if (r.service) {
+            service.unregisterService(serviceName);
+            service.unregisterObject(path);
+        }
     }
 }
 

@@ -313,7 +313,9 @@ usage:
                     "visibleMaxElevation", "elementAgeDays"}, "number" as
                     written in the file, "elementAgeDays" as with --passes.
                     The number of sets skipped because SGP4 cannot use their
-                    elements goes to the error output.
+                    elements or place them at --at (more than 50 years from
+                    the epoch, come down) goes to the error output with the
+                    reason; status 4 when every set was skipped.
   --hours H         hours to search with --tonight, 1..48 (default 12)
   --min-elev DEG    the elevation a pass starts and ends at, 0..89 (default 0;
                     10 with --tonight)
@@ -321,7 +323,8 @@ usage:
 
 exit status: 0 done, 1 output not written, 2 bad arguments,
              3 element file rejected, 4 a satellite below the surface or with
-             impossible elements (or elements SGP4 cannot propagate)
+             impossible elements (or elements SGP4 cannot propagate; with
+             --tonight, every set skipped)
 )";
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "JsonText.h"
 #include "catalog/Utf8Columns.h"
@@ -36,6 +37,9 @@ std::string jsonArray(const std::vector<std::string>& objects) {
 
 std::string trimmedName(const ElementSet& set) { return set.name.substr(0, set.name.find_last_not_of(' ') + 1); }
 
+// The sets SGP4 refuses at their epoch, whatever its reason.
+constexpr const char* kRefusedReason = "elements SGP4 cannot use";
+
 const char* reasonOf(Sgp4Error error) {
     switch (error) {
         case Sgp4Error::MeanEccentricity: return "mean eccentricity out of range";
@@ -48,6 +52,18 @@ const char* reasonOf(Sgp4Error error) {
         case Sgp4Error::None: break;
     }
     return "no error";
+}
+
+struct SkipReason {
+    std::size_t sets;
+    const char* reason;
+};
+
+std::vector<SkipReason> skipReasons(const TonightResult& tonight) {
+    std::vector<SkipReason> out;
+    if (tonight.refused > 0) out.push_back({tonight.refused, kRefusedReason});
+    for (const auto& [error, sets] : tonight.unplaced) out.push_back({sets, reasonOf(error)});
+    return out;
 }
 
 }  // namespace
@@ -160,6 +176,19 @@ std::string tonightJson(const TonightResult& tonight, std::span<const ElementSet
         objects.push_back(o.close());
     }
     return jsonArray(objects);
+}
+
+std::string tonightSkipNote(const TonightResult& tonight, std::size_t setCount) {
+    const std::vector<SkipReason> reasons = skipReasons(tonight);
+    std::string why;
+    if (reasons.size() <= 1) {
+        why = reasons.empty() ? kRefusedReason : reasons.front().reason;
+    } else {
+        for (const SkipReason& r : reasons) {
+            why += (why.empty() ? "" : ", ") + std::string(r.reason) + ": " + std::to_string(r.sets);
+        }
+    }
+    return std::to_string(tonight.skipped()) + " of " + std::to_string(setCount) + " sets skipped (" + why + ")";
 }
 
 }  // namespace velmora::calc

@@ -38,4 +38,9 @@ std::string tonightJson(const TonightResult& tonight, std::span<const ElementSet
 // ("-0.0" never appears).
 std::string ageDays(double days);
 
+// How many of the `setCount` sets searched were skipped, and why:
+// "3 of 22 sets skipped (elements SGP4 cannot use)"; with several reasons
+// each has its count: "(elements SGP4 cannot use: 1, the orbit has decayed: 2)".
+std::string tonightSkipNote(const TonightResult& tonight, std::size_t setCount);
+
 }  // namespace velmora::calc

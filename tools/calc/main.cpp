@@ -178,9 +178,9 @@ int listTonight(const ProgramState& state, const CalcOptions& o) {
     const TonightResult tonight = searchTonight(sets, request);
     std::cout << (o.format == OutputFormat::Json ? tonightJson(tonight, sets, request.startJd)
                                                  : tonightTable(tonight, sets));
-    std::cerr << "velmora-calc: " << tonight.refused << " of " << sets.size()
-              << " sets skipped (elements SGP4 cannot use)\n";
-    return kDone;
+    std::cerr << "velmora-calc: " << tonightSkipNote(tonight, sets.size()) << '\n';
+    // Nothing could be searched, as --passes ends for a set SGP4 cannot place.
+    return !sets.empty() && tonight.skipped() == sets.size() ? kImpact : kDone;
 }
 
 int run(const CalcOptions& o) {
