@@ -176,7 +176,7 @@ TEST(TonightStatus, TheLongestStatusFitsItsLabel) {
     FrmTonight window;
     std::vector<TonightRow> rows(15234);
     for (TonightRow& row : rows) row.age = {119, true};
-    window.showFound(std::move(rows), 1234);
+    window.showFound(std::move(rows), 1234, {});
     const QLabel& status = *window.lblStatus;
     EXPECT_EQ(status.text().toStdString(), "見える通過 15234 件、うち 15234 件は軌道要素が古い (軌道を計算できない 1234 個を除く)");
     const QRect room = status.contentsRect();
