@@ -8,6 +8,8 @@
 #include "app/ElementSetChoice.h"
 #include "app/PassListController.h"
 #include "app/SatelliteListPanel.h"
+#include "app/SettingsController.h"
+#include "app/StationController.h"
 #include "app/TonightController.h"
 #include "app/UpdateCheck.h"
 #include "platform/TextFile.h"
@@ -17,6 +19,7 @@
 #include "ui/FrmOrbitE.h"
 #include "ui/FrmParameter.h"
 #include "ui/FrmSatView.h"
+#include "ui/FrmStation.h"
 #include "ui/FrmTLE.h"
 #include "ui/FrmTLEDL.h"
 #include "ui/FrmTrace.h"
@@ -39,7 +42,8 @@ Application::Application(Services services)
       frmTLEDL_(std::make_unique<FrmTLEDL>()),
       frmLogo_(std::make_unique<FrmLogo>()),
       passList_(std::make_unique<PassListWindow>()),
-      frmTonight_(std::make_unique<FrmTonight>()) {
+      frmTonight_(std::make_unique<FrmTonight>()),
+      frmStation_(std::make_unique<FrmStation>()) {
     updateCheck_ = std::make_unique<UpdateCheck>(*this);
     commands_ = std::make_unique<ControlPanelCommands>(*this);
     satelliteList_ = std::make_unique<SatelliteListPanel>(*this);
@@ -53,6 +57,9 @@ Application::Application(Services services)
         std::make_unique<PassListController>(*state_, services_, *frmView_, *passList_, *tracking_);
     tonight_ = std::make_unique<TonightController>(*state_, services_, *frmParameter_, *satelliteList_,
                                                    *frmTonight_, [this] { return tracking_->readClock(); });
+    settings_ = std::make_unique<SettingsController>(*this, *elementChoice_);
+    station_ = std::make_unique<StationController>(*state_, services_, *frmParameter_, *satelliteList_, *tracking_,
+                                                   *frmStation_);
     setFrameClosePolicy();
 }
 
@@ -79,6 +86,7 @@ void Application::setFrameClosePolicy() {
 }
 
 void Application::quit() {
+    settings_->write();
     deleteFile("dim.csv");
     endProgram();
 }
@@ -95,6 +103,8 @@ void Application::endProgram() {
     }
     passList_->close();
     frmTonight_->close();
+    station_->stop();
+    frmStation_->close();
     QCoreApplication::exit(0);
 }
 

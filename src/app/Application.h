@@ -31,6 +31,9 @@ class PassListWindow;
 class PassListController;
 class FrmTonight;
 class TonightController;
+class SettingsController;
+class FrmStation;
+class StationController;
 
 class Application {
 public:
@@ -60,12 +63,15 @@ public:
     PassListController& passListController() { return *passListController_; }
     FrmTonight& frmTonight() { return *frmTonight_; }
     TonightController& tonight() { return *tonight_; }
+    SettingsController& settings() { return *settings_; }
+    FrmStation& frmStation() { return *frmStation_; }
+    StationController& station() { return *station_; }
 
     // The five windows winpos arranges, in the order of WindowHomes.
     PlacedWidgets placedWindows() const;
 
-    // The quit command: deletes the manifest (ignoring any failure), then
-    // ends the program.
+    // The quit command: writes the settings, deletes the manifest (ignoring
+    // any failure), then ends the program.
     void quit();
     // Ends at once: timers stop, every window closes, no further handler
     // runs and the event loop is left.
@@ -97,6 +103,9 @@ private:
     std::unique_ptr<TrackingController> tracking_;
     std::unique_ptr<PassListController> passListController_;
     std::unique_ptr<TonightController> tonight_;
+    std::unique_ptr<SettingsController> settings_;
+    std::unique_ptr<FrmStation> frmStation_;
+    std::unique_ptr<StationController> station_;
 };
 
 }  // namespace velmora

@@ -57,6 +57,7 @@ void ElementSetChoice::load() {
 
     app_.frmTLE().close();
     panel.show();
+    emit loaded();
 }
 
 }  // namespace velmora

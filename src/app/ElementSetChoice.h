@@ -18,6 +18,10 @@ public:
     // is shown and the choice stays open for another try.
     void load();
 
+signals:
+    // A load succeeded and the control panel shows.
+    void loaded();
+
 private:
     Application& app_;
     SatelliteListPanel& list_;

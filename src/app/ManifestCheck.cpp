@@ -70,7 +70,8 @@ void compareWithManifest(int16_t mode, const Manifest& manifest, std::vector<int
 
 }  // namespace
 
-ManifestCheck checkManifest(int16_t mode, std::string_view name, const std::filesystem::path& folder) {
+ManifestCheck checkManifest(int16_t mode, std::string_view name, const std::filesystem::path& folder,
+                            ManifestToolEnd toolEnd) {
     ManifestCheck check;
     std::vector<int16_t> localDate(7, 0);
     if (mode != 0) {
@@ -106,7 +107,9 @@ ManifestCheck checkManifest(int16_t mode, std::string_view name, const std::file
             check.result = verchkResult::ManifestError;
             return check;
         }
-        check.notices.push_back({.kind = ManifestNoticeKind::SiteUnreachable});
+        const bool notWritten = toolEnd == ManifestToolEnd::NotWritten;
+        check.notices.push_back(
+            {.kind = notWritten ? ManifestNoticeKind::ManifestNotWritten : ManifestNoticeKind::SiteUnreachable});
         check.result = verchkResult::ManifestMissing;
         compareWithManifest(mode, Manifest{}, localDate, check);
         return check;

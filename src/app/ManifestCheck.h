@@ -31,6 +31,7 @@ enum class ManifestNoticeKind {
     BadLocalDate,       // the local file has no usable last-modified date
     ManifestError,      // the manifest could not be opened (errorNumber says why)
     SiteUnreachable,    // no manifest: the download tool could not reach the site
+    ManifestNotWritten, // no manifest: the download tool could not write it (a full disk)
     NewVersion,         // the manifest publishes another version (version)
     NoPublishedDate,    // no element record in the manifest
     BadPublishedDate,   // the element record's date is not a date
@@ -48,9 +49,16 @@ struct ManifestCheck {
     std::vector<ManifestNotice> notices;
 };
 
+// Why the download tool left no manifest, when it did not.
+enum class ManifestToolEnd {
+    Ended,       // it ended; a missing manifest means the site was not reached
+    NotWritten,  // it had the data but could not write the manifest
+};
+
 // mode 0: version notice only; 1: comet.csv against the small-body record;
 // 2: TLE_comp.txt against the satellite-element record. `name` is the label
 // of the version record. The manifest is deleted once it has been read.
-ManifestCheck checkManifest(int16_t mode, std::string_view name, const std::filesystem::path& folder);
+ManifestCheck checkManifest(int16_t mode, std::string_view name, const std::filesystem::path& folder,
+                            ManifestToolEnd toolEnd = ManifestToolEnd::Ended);
 
 }  // namespace velmora

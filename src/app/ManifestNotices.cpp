@@ -10,6 +10,8 @@ std::string manifestNoticeText(const ManifestNotice& notice) {
         case ManifestNoticeKind::BadLocalDate: return "ﾌｧｲﾙ更新日付が不正です。";
         case ManifestNoticeKind::ManifestError: return errorOccurredMessage(notice.errorNumber);
         case ManifestNoticeKind::SiteUnreachable: return "ﾀﾞｳﾝﾛｰﾄﾞｻｲﾄへのｱｸｾｽができません。\r\nﾀﾞｳﾝﾛｰﾄﾞを中止します。";
+        case ManifestNoticeKind::ManifestNotWritten:
+            return "更新情報ﾌｧｲﾙ(dim.csv)を保存できません。\r\nﾀﾞｳﾝﾛｰﾄﾞを中止します。";
         case ManifestNoticeKind::NewVersion: return "新しいﾊﾞｰｼﾞｮﾝ(" + notice.version + ")があります。";
         case ManifestNoticeKind::NoPublishedDate: return "軌道要素の更新日付が検索できません。";
         case ManifestNoticeKind::BadPublishedDate: return "軌道要素の更新日付が不正です。";
@@ -18,8 +20,8 @@ std::string manifestNoticeText(const ManifestNotice& notice) {
 }
 
 void verchk(int16_t mode, std::string_view name, int16_t& result, MessageService& messages,
-            const std::filesystem::path& folder) {
-    const ManifestCheck check = checkManifest(mode, name, folder);
+            const std::filesystem::path& folder, ManifestToolEnd toolEnd) {
+    const ManifestCheck check = checkManifest(mode, name, folder, toolEnd);
     for (const ManifestNotice& notice : check.notices) {
         const QString text = QString::fromStdString(manifestNoticeText(notice));
         if (notice.kind == ManifestNoticeKind::ManifestError) {

@@ -18,6 +18,6 @@ std::string manifestNoticeText(const ManifestNotice& notice);
 // Reads the manifest (see checkManifest), shows its notices through
 // `messages`, each confirmed before the next, and sets `result`.
 void verchk(int16_t mode, std::string_view name, int16_t& result, MessageService& messages,
-            const std::filesystem::path& folder);
+            const std::filesystem::path& folder, ManifestToolEnd toolEnd = ManifestToolEnd::Ended);
 
 }  // namespace velmora

@@ -48,7 +48,13 @@ void PassListController::open() {
 }
 
 void PassListController::fill() {
-    window_.showPasses({state_.LandmarkLon, state_.LandmarkLat, state_.NowJD, kDays}, trackedPasses(state_, kDays));
+    PassListHeading heading{state_.LandmarkLon, state_.LandmarkLat, state_.NowJD, kDays, std::nullopt};
+    for (int k = 1; k <= state_.TrackedCount; ++k) {
+        const TrackedBody& slot = state_.TrackSlot[static_cast<std::size_t>(k)];
+        const ElementAge age = elementAge(slot.epochJD, slot.meanMotion, state_.NowJD);
+        heading.oldestAge = heading.oldestAge ? olderAge(*heading.oldestAge, age) : age;
+    }
+    window_.showPasses(heading, trackedPasses(state_, kDays));
 }
 
 }  // namespace velmora

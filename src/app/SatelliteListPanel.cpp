@@ -10,7 +10,11 @@
 #include "catalog/CatalogListText.h"
 #include "catalog/SatelliteSearch.h"
 #include "catalog/TrackSelection.h"
+#include "orbit/ElementAge.h"
 #include "run/CatalogTexts.h"
+#include "run/UpdateCycle.h"
+#include "tracking/TrackingController.h"
+#include "ui/ElementAgeText.h"
 #include "ui/FrmParameter.h"
 
 namespace velmora {
@@ -22,6 +26,17 @@ SatelliteListPanel::SatelliteListPanel(Application& app) : app_(app) {
     panel.lstSatellite->setUniformItemSizes(true);
     connect(panel.txtSearch, &ClickLineEdit::clicked, this, &SatelliteListPanel::searchBoxClicked);
     connect(panel.cmdSearch, &QPushButton::clicked, this, &SatelliteListPanel::search);
+    model_.toolTip = [this](int row) -> QVariant {
+        const ElementSet& set = app_.state().Catalog[static_cast<std::size_t>(row) + 1];
+        return elementAgeToolTip(set.epochJD, elementAge(set.epochJD, set.meanMotion, shownJd()));
+    };
+}
+
+// The time the orbit window shows while a run is on (simulated or real),
+// else the clock's.
+double SatelliteListPanel::shownJd() const {
+    const bool tracking = !app_.frmParameter().lstSatellite->isEnabled();
+    return tracking ? app_.state().NowJD : clockJd(app_.tracking().readClock());
 }
 
 void SatelliteListPanel::refill() {

@@ -29,6 +29,7 @@ public:
 
 private:
     void fitRowsToWidestItem();
+    double shownJd() const;
 
     Application& app_;
     SatelliteListModel model_;

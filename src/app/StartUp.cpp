@@ -17,8 +17,7 @@ void runStartUp(Application& app) {
 
     // The manifest tool runs beside the logo countdown. If it cannot start,
     // the update check reports the missing manifest; nothing is shown here.
-    services.launcher.startTool(QStringLiteral("netpull"), {QStringLiteral("dim.csv")});
-
+    app.updateCheck().startManifestTool();
 
     const BodyTableRead mesh = readBodyTable(state, "planets2.csv");
     if (!mesh.ok()) services.messages.error(QString::fromStdString(meshFailureMessage(mesh.failure())));

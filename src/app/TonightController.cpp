@@ -11,11 +11,13 @@
 #include <QTableView>
 
 #include <atomic>
+#include <map>
 #include <thread>
 #include <vector>
 
 #include "app/SatelliteListPanel.h"
 #include "catalog/SatelliteSearch.h"
+#include "orbit/ElementAge.h"
 #include "passes/TonightSearch.h"
 #include "run/TrackingSetup.h"
 #include "run/UpdateCycle.h"
@@ -87,13 +89,7 @@ void TonightController::open() {
     landmarkLat_ = lat;
     // The time the orbit window shows while a run is on (simulated or
     // real), else the clock's.
-    if (trackingRuns()) {
-        fromJd_ = state_.NowJD;
-    } else {
-        OrbitState clock;
-        timeStep(clock, RunMode::Real, readClock_());
-        fromJd_ = clock.NowJD;
-    }
+    fromJd_ = trackingRuns() ? state_.NowJD : clockJd(readClock_());
     startSearch();
     if (window_.isVisible()) {
         window_.raise();
@@ -154,10 +150,11 @@ void TonightController::poll() {
         const ElementSet& set = search_->sets[found.set];
         rows.push_back({QString::fromStdString(set.name).trimmed(), QString::fromStdString(set.catalogNumber),
                         static_cast<int>(found.set), found.visibleStart.jd, found.visibleEnd.jd,
-                        found.visibleHighest, found.magnitude});
+                        found.visibleHighest, found.magnitude,
+                        elementAge(set.epochJD, set.meanMotion, search_->request.startJd)});
     }
-    const TonightLeftOut leftOut{search_->result.refused, search_->result.fainter, search_->result.unknown,
-                                 search_->magnitudes.size() == 0};
+    const TonightLeftOut leftOut{search_->result.refused, search_->result.unplaced, search_->result.fainter,
+                                 search_->result.unknown, search_->magnitudes.size() == 0};
     search_.reset();
     window_.showFound(std::move(rows), leftOut);
 }

@@ -1,12 +1,14 @@
 #include "app/UpdateCheck.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 #include "app/Application.h"
 #include "app/ManifestNotices.h"
 #include "platform/FileError.h"
+#include "platform/TextFile.h"
 #include "ui/FrmLogo.h"
 #include "ui/FrmTLE.h"
 #include "ui/FrmTLEDL.h"
@@ -19,7 +21,10 @@ namespace {
 constexpr int kCountdownTicks = 10;
 constexpr int kCountdownStep = 12;  // pixels the square moves per second
 constexpr int kLightRed = 12;       // palette number
-
+// netpull's exit status when it had the data but could not write the manifest.
+constexpr int kManifestNotWritten = 3;
+// How long (ms) a check due after the countdown waits for a handler that is open.
+constexpr int kBusyRetryMs = 200;
 
 }  // namespace
 
@@ -29,6 +34,33 @@ UpdateCheck::UpdateCheck(Application& app) : app_(app) {
     FrmTLEDL& prompt = app_.frmTLEDL();
     connect(prompt.cmdYes, &QPushButton::clicked, this, &UpdateCheck::downloadYes);
     connect(prompt.cmdNo, &QPushButton::clicked, this, &UpdateCheck::downloadNo);
+}
+
+void UpdateCheck::startManifestTool() {
+    deleteFile("dim.csv");
+    QPointer<UpdateCheck> self(this);
+    toolRunning_ = true;
+    const bool started = app_.services().launcher.watchTool(
+        QStringLiteral("netpull"), {QStringLiteral("dim.csv")}, [self](int exitStatus) {
+            if (self) self->manifestToolEnded(exitStatus);
+        });
+    if (!started) toolRunning_ = false;
+}
+
+void UpdateCheck::manifestToolEnded(int exitStatus) {
+    toolRunning_ = false;
+    toolExitStatus_ = exitStatus;
+    if (countdownEnded_) lateCheck();
+}
+
+void UpdateCheck::lateCheck() {
+    if (app_.hasEnded()) return;
+    HandlerGate::Scope scope(app_.services().handlers);
+    if (!scope.entered()) {
+        QTimer::singleShot(kBusyRetryMs, this, &UpdateCheck::lateCheck);
+        return;
+    }
+    runCheck();
 }
 
 void UpdateCheck::startLogoCountdown() {
@@ -54,8 +86,20 @@ void UpdateCheck::logoTick() {
     }
     logo.tmrLogo->stop();
     logo.hide();
+    countdownEnded_ = true;
+    if (toolRunning_) {
+        // A slow link: nothing is known yet, so nothing is reported.
+        showElementChoice();
+        return;
+    }
+    runCheck();
+}
+
+void UpdateCheck::runCheck() {
     int16_t result = 0;
-    verchk(2, kVersionRecordName, result, app_.services().messages, ".");
+    const ManifestToolEnd toolEnd =
+        toolExitStatus_ == kManifestNotWritten ? ManifestToolEnd::NotWritten : ManifestToolEnd::Ended;
+    verchk(2, kVersionRecordName, result, app_.services().messages, ".", toolEnd);
     if (result == verchkResult::NewerElements) {
         showDownloadPrompt();
     } else {
@@ -78,6 +122,8 @@ void UpdateCheck::showDownloadPrompt() {
 }
 
 void UpdateCheck::showElementChoice() {
+    if (choiceShown_) return;
+    choiceShown_ = true;
     app_.frmTLE().show();
     app_.frmTLE().activateWindow();
 }

@@ -8,8 +8,10 @@
 #include "app/Application.h"
 #include "app/PassListController.h"
 #include "app/ProgramFolder.h"
+#include "app/SettingsController.h"
 #include "app/StartOptions.h"
 #include "app/StartUp.h"
+#include "app/StationController.h"
 #include "tracking/TrackingController.h"
 #include "ui/PlatformServices.h"
 
@@ -19,6 +21,10 @@ int main(int argc, char* argv[]) {
     if (options.help) {
         std::fputs(velmora::startUsageText(), stdout);
         return 0;
+    }
+    if (!options.problem.empty()) {
+        std::fprintf(stderr, "velmora: %s\n(velmora --help lists the options)\n", options.problem.c_str());
+        return 2;
     }
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
@@ -44,8 +50,10 @@ int main(int argc, char* argv[]) {
     }
 
     velmora::Application app({messages, launcher, handlers});
+    app.settings().start(options.resetSettings, options.model.has_value());
     if (options.model) app.tracking().setModel(*options.model);
     if (options.notifyMinutes) app.passListController().switchNoticesOn(*options.notifyMinutes);
+    if (options.station) app.station().steerOnTrackingStart(*options.station);
     velmora::runStartUp(app);
     return QApplication::exec();
 }

@@ -47,6 +47,7 @@ QVariant SatelliteListModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole: return texts_[row];
         case Qt::CheckStateRole: return ticked_[row] ? Qt::Checked : Qt::Unchecked;
         case Qt::SizeHintRole: return itemSizeHint_.isValid() ? QVariant(itemSizeHint_) : QVariant();
+        case Qt::ToolTipRole: return toolTip ? toolTip(index.row()) : QVariant();
         default: return {};
     }
 }

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "catalog/Catalog.h"
@@ -30,6 +31,10 @@ public:
     // takes that size from the first row alone); an invalid size lets the
     // view measure the row itself.
     void setItemSizeHint(const QSize& size);
+
+    // The tooltip of a row, asked for when it is about to show; the owner
+    // words it. None by default.
+    std::function<QVariant(int row)> toolTip;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -38,9 +38,9 @@ std::vector<std::vector<std::string>> tableFileRecords(const TableTexts& table);
 // and no other file behind. Throws FileError.
 void writeTableFile(const std::string& path, const TableTexts& table);
 
-// The message of a table file that could not be written: the file's full
-// name and the reason for the program's error number (the element window's
-// error box and velmora-calc --out say the same).
+// The message of a file that could not be written: the file's full name and
+// the reason for the program's error number (the element window's error box,
+// velmora-calc --out and the settings file say the same).
 std::string saveFailedMessage(const std::string& filePath, int errorNumber);
 
 }  // namespace velmora

@@ -56,10 +56,6 @@ bool PassNotices::announced(const VisiblePart& part) const {
 
 std::vector<VisiblePart> PassNotices::due(double nowJd, bool simulation) {
     if (simulation) return {};
-    // A part that ended can no longer be confused with one still to come.
-    const double slack = kSamePartSlackSec / kSecPerDay;
-    std::erase_if(announced_, [&](const Announced& a) { return a.toJd + slack < nowJd; });
-
     std::vector<VisiblePart> out;
     const double leadSec = leadMinutes_ * 60.0;
     for (const VisiblePart& part : parts_) {

@@ -58,7 +58,9 @@ private:
     // A part already announced. A later search may place the same part a
     // little differently (new elements, or a start cut to the search's start
     // while it is under way), so a part counts as announced when it overlaps
-    // one of these for the same satellite.
+    // one of these for the same satellite. They are kept for the session,
+    // not dropped once they have ended: the wall clock may be set back before
+    // a part it had passed. A session announces a few passes a day.
     struct Announced {
         std::string satellite;
         double fromJd = 0;

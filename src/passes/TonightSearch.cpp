@@ -48,7 +48,7 @@ public:
     TonightSets(std::span<const ElementSet> sets, const PassRequest& request, const TonightOptions& options)
         : sets_(sets), request_(withSpanCut(request)), options_(options),
           landmark_(request.landmarkLat, request.landmarkLon), endJd_(request_.startJd + request_.days),
-          found_(sets.size()) {
+          found_(sets.size()), unplaced_(sets.size(), Sgp4Error::None) {
         if (options.screen) night_.emplace(landmark_, request.startJd, endJd_);
     }
 
@@ -77,6 +77,9 @@ public:
         if (out.cancelled) return out;
         out.fainter = fainter_.load();
         out.unknown = unknown_.load();
+        for (const Sgp4Error error : unplaced_) {
+            if (error != Sgp4Error::None) ++out.unplaced[error];
+        }
         for (std::vector<TonightPass>& passes : found_) {
             out.passes.insert(out.passes.end(), std::make_move_iterator(passes.begin()),
                               std::make_move_iterator(passes.end()));
@@ -97,6 +100,10 @@ private:
             return;
         }
         const Sgp4& sgp4 = *init.propagator;
+        if (const Sgp4State first = sgp4.atJulianDate(request_.startJd); !first.ok()) {
+            unplaced_[i] = first.error;
+            return;
+        }
         std::optional<std::vector<TimeSpan>> windows;
         if (night_) windows = passWindows(sgp4, *night_, request_.minElevation);
         if (!windows) windows = std::vector<TimeSpan>{{request_.startJd, endJd_}};
@@ -186,8 +193,10 @@ private:
     const LandmarkHorizon landmark_;
     const double endJd_;
     std::optional<DarkNight> night_;
-    // One list per set, each written by the one thread that searched it.
+    // One list per set, each written by the one thread that searched it;
+    // likewise why a set could not be placed at the start.
     std::vector<std::vector<TonightPass>> found_;
+    std::vector<Sgp4Error> unplaced_;
     std::atomic<std::size_t> next_{0};
     std::atomic<std::size_t> refused_{0};
     std::atomic<std::size_t> fainter_{0};
@@ -196,6 +205,12 @@ private:
 };
 
 }  // namespace
+
+std::size_t TonightResult::skipped() const {
+    std::size_t sets = refused;
+    for (const auto& [error, count] : unplaced) sets += count;
+    return sets;
+}
 
 TonightResult searchTonight(std::span<const ElementSet> sets, const PassRequest& request,
                             TonightProgress* progress, const TonightOptions& options) {

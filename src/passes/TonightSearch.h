@@ -14,12 +14,14 @@
 
 #include <atomic>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "catalog/ElementSet.h"
 #include "catalog/StandardMagnitudes.h"
+#include "orbit/Sgp4.h"
 #include "passes/PassFinder.h"
 #include "passes/SatellitePasses.h"
 
@@ -45,6 +47,12 @@ struct TonightResult {
     std::vector<TonightPass> passes;
     // Sets SGP4 refuses (the elements give no state at their epoch).
     std::size_t refused = 0;
+    // Sets SGP4 takes but cannot place at the span's start, by its reason
+    // there (more than 50 years from the epoch, the orbit come down): a pass
+    // search of one stops at once, so none of its passes can be listed.
+    std::map<Sgp4Error, std::size_t> unplaced;
+    // The sets refused or unplaced: those none of whose passes is searched.
+    std::size_t skipped() const;
     // Stopped by TonightProgress::cancel before every set was searched; the
     // passes are then empty.
     bool cancelled = false;

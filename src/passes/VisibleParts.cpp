@@ -27,7 +27,7 @@ std::vector<VisiblePart> visibleParts(const SatellitePasses& passes, const LookA
         const std::optional<LookAngles> start = look(pass.visible->fromJd);
         if (!start) continue;
         VisiblePart part{passes.name,      pass.visible->fromJd, pass.visible->toJd, start->azimuth,
-                         start->elevation, pass.magnitude};
+                         start->elevation, pass.magnitude,      {}};
         if (pass.culmination.jd >= part.fromJd && pass.culmination.jd <= part.toJd) {
             part.highestElevation = pass.culmination.elevation;
         } else if (const std::optional<LookAngles> end = look(part.toJd)) {

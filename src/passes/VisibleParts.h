@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "orbit/ElementAge.h"
 #include "orbit/Sgp4.h"
 #include "passes/LandmarkHorizon.h"
 #include "passes/SatellitePasses.h"
@@ -20,6 +21,7 @@ struct VisiblePart {
     double azimuth = 0;           // deg from north through east, at fromJd
     double highestElevation = 0;  // deg, the highest point between fromJd and toJd
     std::optional<double> magnitude{};  // the pass's Pass::magnitude
+    ElementAge elementAge;              // of the satellite's set, when its notice says so
 };
 
 // Where one satellite stands from the landmark at a moment (UT); nothing

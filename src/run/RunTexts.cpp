@@ -15,20 +15,23 @@ std::string impactMessage(int slot) {
     return "地球に衝突しました。対象衛星(" + std::to_string(slot) + ")の軌道要素が不正です。";
 }
 
+std::string sgp4ReasonText(Sgp4Error error) {
+    switch (error) {
+        case Sgp4Error::MeanEccentricity: return "平均離心率が範囲外";
+        case Sgp4Error::MeanMotion: return "平均運動が0以下";
+        case Sgp4Error::PerturbedEccentricity: return "摂動後の離心率が範囲外";
+        case Sgp4Error::SemiLatusRectum: return "半直弦が負";
+        case Sgp4Error::Decayed: return "地球に衝突した";
+        case Sgp4Error::EpochNotADate: return "元期が実在の日付でない";
+        case Sgp4Error::FarFromEpoch: return "元期から50年を超える";
+        case Sgp4Error::None: break;
+    }
+    return "";
+}
+
 std::string sgp4FailureMessage(int slot, const std::string& name, Sgp4Error error) {
     if (error == Sgp4Error::Decayed) return impactMessage(slot);
-    const char* reason = "";
-    switch (error) {
-        case Sgp4Error::MeanEccentricity: reason = "平均離心率が範囲外"; break;
-        case Sgp4Error::MeanMotion: reason = "平均運動が0以下"; break;
-        case Sgp4Error::PerturbedEccentricity: reason = "摂動後の離心率が範囲外"; break;
-        case Sgp4Error::SemiLatusRectum: reason = "半直弦が負"; break;
-        case Sgp4Error::EpochNotADate: reason = "元期が実在の日付でない"; break;
-        case Sgp4Error::FarFromEpoch: reason = "元期から50年を超える"; break;
-        case Sgp4Error::None:
-        case Sgp4Error::Decayed: break;
-    }
-    return "SGP4で計算できません(" + std::string(reason) + ")。衛星「" + name.substr(0, name.find_last_not_of(' ') + 1) +
+    return "SGP4で計算できません(" + sgp4ReasonText(error) + ")。衛星「" + name.substr(0, name.find_last_not_of(' ') + 1) +
            "」の軌道要素が不正です。";
 }
 

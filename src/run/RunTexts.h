@@ -19,6 +19,10 @@ std::array<std::string, 3> informationTexts(const OrbitState& state);
 // The message for slot k: "地球に衝突しました。対象衛星(k)の軌道要素が不正です。"
 std::string impactMessage(int slot);
 
+// SGP4's reason for giving no position, in the words of the messages:
+// "元期から50年を超える".
+std::string sgp4ReasonText(Sgp4Error error);
+
 // What the user is told when SGP4 gives no position for the satellite of
 // that name (trailing blanks dropped); a decayed orbit of slot k gets the
 // impact message.

@@ -110,6 +110,7 @@ int startTrackingState(ProgramState& state, const std::vector<int>& entries,
     setEarthSlot(state);
     setEarthOrbit(state);
     startClock(state, startTime);
+    state.SimStep = settings.simStep;
     if (settings.simulation && settings.intervalIndex >= 0) {
         state.SavedIntervalIndex = settings.intervalIndex;
     }

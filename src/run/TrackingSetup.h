@@ -55,11 +55,12 @@ struct RunSettings {
     bool simulation = false;
     bool sunshineTicked = false;
     int16_t intervalIndex = -1;  // interval option set now, -1 when none
+    int16_t simStep = 1;         // simulated minutes per tick the run begins with, 1..30
 };
 
 // The whole state part of a tracking start, in its fixed order: slots, Earth
-// slot, Earth's orbit, clock, SavedIntervalIndex (simulation only),
-// SunShading and TiltChanged = 0. Returns TrackedCount; 0 when no entry can
+// slot, Earth's orbit, clock, SimStep = the settings' step,
+// SavedIntervalIndex (simulation only), SunShading and TiltChanged = 0. Returns TrackedCount; 0 when no entry can
 // be tracked, and then the state is left unchanged.
 int startTrackingState(ProgramState& state, const std::vector<int>& entries,
                        const RunSettings& settings,

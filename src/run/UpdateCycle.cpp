@@ -18,6 +18,12 @@ void timeStep(OrbitState& state, RunMode mode, std::chrono::system_clock::time_p
                          state.NowTime[2], state.NowTime[3], 1);
 }
 
+double clockJd(std::chrono::system_clock::time_point clockNow) {
+    OrbitState clock;
+    timeStep(clock, RunMode::Real, clockNow);
+    return clock.NowJD;
+}
+
 std::optional<SlotFailure> computeCycle(OrbitState& state, RunMode mode,
                                         std::chrono::system_clock::time_point clockNow,
                                         CycleHooks& hooks) {

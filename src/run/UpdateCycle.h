@@ -21,6 +21,10 @@ enum class RunMode { Real, Simulation };
 // simulation NowJD is the whole-second time (within half a second of SimJD).
 void timeStep(OrbitState& state, RunMode mode, std::chrono::system_clock::time_point clockNow);
 
+// NowJD as a real-time step at `clockNow` would set it: the time a window
+// shows when no run is on.
+double clockJd(std::chrono::system_clock::time_point clockNow);
+
 // What runs between the computing steps of a cycle. Each hook runs right
 // after the step it is named for and sees the state as that step left it; the
 // defaults do nothing. A new step of a cycle goes into computeCycle, a new

@@ -42,7 +42,10 @@ void PassNoticeController::searchAndSend(bool simulation) {
         std::vector<VisiblePart> parts;
         for (int k = 1; k <= state_.TrackedCount; ++k) {
             const TrackedBody& slot = state_.TrackSlot[static_cast<std::size_t>(k)];
-            for (VisiblePart& part : comingVisibleParts(slot.name, sgp4ElementsOf(slot), request, slot.standardMagnitude)) {
+            const ElementAge age = elementAge(slot.epochJD, slot.meanMotion, now);
+            for (VisiblePart& part :
+                 comingVisibleParts(slot.name, sgp4ElementsOf(slot), request, slot.standardMagnitude)) {
+                part.elementAge = age;
                 parts.push_back(std::move(part));
             }
         }

@@ -16,9 +16,11 @@
 #include "elements/ElementTable.h"
 #include "elements/ElementTableCommands.h"
 #include "map/MapMarkers.h"
+#include "orbit/ElementAge.h"
 #include "run/RunTexts.h"
 #include "run/TrackingSetup.h"
 #include "ui/Controls.h"
+#include "ui/ElementAgeText.h"
 #include "ui/Frm3DZoom.h"
 #include "ui/FrmOrbitE.h"
 #include "ui/FrmParameter.h"
@@ -31,8 +33,6 @@ namespace velmora {
 namespace {
 
 constexpr int kIntervalMs[3] = {5000, 10000, 30000};
-constexpr int kSimStepMin = 1;
-constexpr int kSimStepMax = 30;  // simulated minutes per tick
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -91,6 +91,10 @@ void TrackingController::setModel(OrbitModel model) {
     links_.frmTrace.showModel(model);
 }
 
+void TrackingController::setSimulationStep(int minutes) {
+    simulationStep_ = static_cast<int16_t>(std::clamp(minutes, kSimStepMin, kSimStepMax));
+}
+
 TrackingController::~TrackingController() = default;
 
 RunMode TrackingController::runMode() const {
@@ -113,6 +117,7 @@ void TrackingController::start() {
     RunSettings settings;
     settings.simulation = simulationRun();
     settings.sunshineTicked = panel.chkSunshine->isChecked();
+    settings.simStep = simulationStep_;
     for (int16_t i = 0; i < 3 && settings.intervalIndex < 0; ++i) {
         if (panel.optInterval[static_cast<std::size_t>(i)]->isChecked()) settings.intervalIndex = i;
     }
@@ -145,6 +150,20 @@ void TrackingController::start() {
     if (panel.chkView->isChecked()) landmarkView_->open();
     passNotices_->runStarted(settings.simulation);
     emit started();
+    warnOfStaleElements();
+}
+
+// Once per start, over the windows it concerns; the run goes on behind it
+// (its ticks wait for the OK like any handler's).
+void TrackingController::warnOfStaleElements() {
+    const ProgramState& state = links_.state;
+    std::vector<NamedAge> stale;
+    for (int k = 1; k <= state.TrackedCount; ++k) {
+        const TrackedBody& slot = state.TrackSlot[static_cast<std::size_t>(k)];
+        const ElementAge age = elementAge(slot.epochJD, slot.meanMotion, state.NowJD);
+        if (age.stale) stale.push_back({slot.name, age});
+    }
+    if (!stale.empty()) links_.services.messages.information(staleElementsMessage(stale));
 }
 
 void TrackingController::tick() {
@@ -294,6 +313,7 @@ void TrackingController::mapKey(const QString& typed) {
     } else if (typed == QLatin1String("-")) {
         state.SimStep = static_cast<int16_t>(std::max<int>(state.SimStep - 1, kSimStepMin));
     }
+    setSimulationStep(state.SimStep);
     links_.frmTrace.lblSIT->setText(QString::number(state.SimStep));
 }
 

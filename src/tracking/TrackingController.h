@@ -75,6 +75,13 @@ public:
     // velmora --classic: the model of every later update (the next tick
     // while tracking runs).
     void setModel(OrbitModel model);
+    // Simulated minutes per tick, the range of the map's + and - keys.
+    static constexpr int kSimStepMin = 1;
+    static constexpr int kSimStepMax = 30;
+    // The simulated minutes per tick a run begins with: the step the map's
+    // + and - keys last left, 1 until they are used.
+    int simulationStep() const { return simulationStep_; }
+    void setSimulationStep(int minutes);
 
     SatelliteViewController& satelliteView() { return *satelliteView_; }
     LandmarkViewController& landmarkView() { return *landmarkView_; }
@@ -93,6 +100,8 @@ private:
     bool drawCycle(bool timerUpdate);
     void showTexts(const OrbitDrawTexts& texts);
     void endAfterFailure(const SlotFailure& failure);
+    // The information box naming the tracked sets whose elements are stale.
+    void warnOfStaleElements();
     void closeTrackingWindows();
 
     TrackingLinks links_;
@@ -101,6 +110,7 @@ private:
     // The orbit element window, which every cycle refreshes.
     std::unique_ptr<ElementTableCommands> elementTable_;
     std::unique_ptr<PassNoticeController> passNotices_;
+    int16_t simulationStep_ = 1;
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "ui/DesktopNotifier.h"
 
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QFileInfo>
@@ -21,12 +22,18 @@ const char* const kAppName = "VELMORA";
 const char* const kIconFile = "velmora.png";
 // The installed icon and desktop entry are both called this.
 const char* const kInstalledName = "velmora";
-// A service that takes longer than this (ms) to answer counts as absent.
-constexpr int kReplyTimeoutMs = 10000;
 // How long (ms) the tray's balloon stays.
 constexpr int kBalloonMs = 15000;
 // The notification service picks how long its notices stay.
 constexpr int kServiceDefaultTimeout = -1;
+
+// The call's error says that the bus has no notification service (none
+// runs and none can be started), or that there is no bus any more; any
+// other error comes from a service that has the notice.
+bool noService(const QDBusError& error) {
+    return error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::Disconnected ||
+           error.name().startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn."));
+}
 
 // The program's picture in its folder (the working directory), or nothing.
 QString programPicture() {
@@ -41,7 +48,9 @@ QString noticeIcon() {
     return picture.isEmpty() ? QString::fromLatin1(kInstalledName) : QUrl::fromLocalFile(picture).toString();
 }
 
-DesktopNotifier::DesktopNotifier(const QDBusConnection& bus, QObject* parent) : QObject(parent), bus_(bus) {}
+DesktopNotifier::DesktopNotifier(const QDBusConnection& bus, QObject* parent) : QObject(parent), bus_(bus) {
+    trayBalloon = [this](const PassNoticeText& text) { return showTrayBalloon(text); };
+}
 
 void DesktopNotifier::notify(const VisiblePart& part) {
     const PassNoticeText text = passNoticeText(part);
@@ -54,22 +63,25 @@ void DesktopNotifier::notify(const VisiblePart& part) {
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QLatin1String(kInstalledName)}};
     call << QString::fromLatin1(kAppName) << 0u << noticeIcon() << text.summary << text.body << QStringList() << hints
          << kServiceDefaultTimeout;
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, kReplyTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, replyTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, text](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
-        if (finished->isError()) {
+        if (!finished->isError()) {
+            emit delivered(Delivery::Desktop);
+        } else if (noService(finished->error())) {
             fallBack(text);
         } else {
-            emit delivered(Delivery::Desktop);
+            emit delivered(Delivery::Unanswered);
         }
     });
 }
 
 void DesktopNotifier::fallBack(const PassNoticeText& text) {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        emit delivered(Delivery::NotShown);
-        return;
-    }
+    emit delivered(trayBalloon && trayBalloon(text) ? Delivery::TrayBalloon : Delivery::NotShown);
+}
+
+bool DesktopNotifier::showTrayBalloon(const PassNoticeText& text) {
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
     if (!tray_) {
         const QString picture = programPicture();
         const QIcon icon = picture.isEmpty() ? QIcon::fromTheme(QString::fromLatin1(kInstalledName)) : QIcon(picture);
@@ -78,7 +90,7 @@ void DesktopNotifier::fallBack(const PassNoticeText& text) {
     }
     tray_->show();
     tray_->showMessage(text.summary, text.body, QSystemTrayIcon::Information, kBalloonMs);
-    emit delivered(Delivery::TrayBalloon);
+    return true;
 }
 
 }  // namespace velmora

@@ -118,17 +118,18 @@ FrmParameter::FrmParameter()
     mnuTonight->setObjectName(QStringLiteral("mnuTonight"));
     lstSatellite->addAction(mnuTonight);
     lstSatellite->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    mnuResetSettings = new QAction(QStringLiteral("設定を初期状態に戻す"), this);
+    mnuResetSettings->setObjectName(QStringLiteral("mnuResetSettings"));
+    addAction(mnuResetSettings);
 }
 
 void FrmParameter::contextMenuEvent(QContextMenuEvent* event) {
-    if (!lstSatellite->isEnabled() && lstSatellite->geometry().contains(event->pos())) {
-        auto* menu = new QMenu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addActions(lstSatellite->actions());
-        menu->popup(event->globalPos());
-        return;
-    }
-    FormWindow::contextMenuEvent(event);
+    const bool onLockedList = !lstSatellite->isEnabled() && lstSatellite->geometry().contains(event->pos());
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(onLockedList ? lstSatellite->actions() : actions());
+    menu->popup(event->globalPos());
 }
 
 }  // namespace velmora

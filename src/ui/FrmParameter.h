@@ -48,10 +48,14 @@ public:
     QTimer* tmrTrace;
     // lstSatellite's context menu: what can be seen tonight.
     QAction* mnuTonight;
+    // The panel's own context menu: the next start begins with every
+    // setting at its default.
+    QAction* mnuResetSettings;
 
 protected:
     // The list is locked while tracking runs, and a locked list passes its
-    // right clicks up to the panel: its menu still opens there.
+    // right clicks up to the panel: its menu still opens there. Elsewhere
+    // the panel's own menu opens.
     void contextMenuEvent(QContextMenuEvent* event) override;
 };
 

@@ -9,9 +9,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTableView>
 
+#include "run/RunTexts.h"
 #include "ui/Controls.h"
+#include "ui/ElementAgeText.h"
 #include "ui/PassTexts.h"
 
 namespace velmora {
@@ -28,6 +31,7 @@ const char* const kRuleNote = "太陽が地平線下6°以下の空で、日に�
 FrmTonight::FrmTonight()
     : FormWindow(QStringLiteral("frmTonight"), QStringLiteral("今夜見える衛星"), 310, 90, 700, 440) {
     lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 684, 17));
+    lblHeading->setTextFormat(Qt::RichText);
 
     lblMinElevation = placed(new QLabel(QStringLiteral("最低仰角"), this), QStringLiteral("lblMinElevation"),
                              QRect(8, 35, 64, 17));
@@ -74,7 +78,10 @@ FrmTonight::FrmTonight()
     tblTonight->setWordWrap(false);
     for (int c = 0; c < TonightListModel::kColumns; ++c) tblTonight->setColumnWidth(c, kColumnWidths[c]);
 
-    lblStatus = placed(new QLabel(this), QStringLiteral("lblStatus"), QRect(8, 384, 500, 17));
+    // Two lines' room: the counts of passes on stale elements and of what
+    // was left out can outgrow one line beside the buttons.
+    lblStatus = placed(new QLabel(this), QStringLiteral("lblStatus"), QRect(8, 378, 500, 32));
+    lblStatus->setWordWrap(true);
     auto* note = placed(new QLabel(QString::fromUtf8(kRuleNote), this), QStringLiteral("lblNote"),
                         QRect(8, 412, 684, 17));
     note->setFont(smallFont());
@@ -94,8 +101,10 @@ void FrmTonight::showRunning(bool running) {
 }
 
 void FrmTonight::showSearching(double landmarkLon, double landmarkLat, double fromJd, int setCount) {
-    lblHeading->setText(searchHeadingText(landmarkLon, landmarkLat, fromJd) + QStringLiteral("%1 時間").arg(kHours));
+    heading_ = searchHeadingText(landmarkLon, landmarkLat, fromJd) + QStringLiteral("%1 時間").arg(kHours);
+    lblHeading->setText(heading_.toHtmlEscaped());
     model_.setRows({});
+    setCount_ = static_cast<std::size_t>(setCount);
     prgSearch->setRange(0, setCount);
     prgSearch->setValue(0);
     lblStatus->setText(QStringLiteral("%1 個の衛星を検索しています…").arg(setCount));
@@ -110,15 +119,40 @@ void FrmTonight::setMagnitudeLimit(double magnitude) { spnMaxMagnitude->setValue
 
 void FrmTonight::showFound(std::vector<TonightRow> rows, const TonightLeftOut& leftOut) {
     showRunning(false);
-    QString status = rows.empty() ? QStringLiteral("見える通過はありません")
-                                  : QStringLiteral("見える通過 %1 件").arg(rows.size());
-    QStringList excluded;
-    if (leftOut.fainter > 0) {
-        excluded << QStringLiteral("%1 等より暗い %2 件").arg(magnitudeText(magnitudeLimit())).arg(leftOut.fainter);
+    // One reason a set could not be searched is named in the status line;
+    // several are counted together there and listed one a line in its tool tip.
+    QStringList skips;
+    std::size_t skipped = leftOut.refused;
+    if (leftOut.refused > 0) skips << QStringLiteral("軌道を計算できない %1 個").arg(leftOut.refused);
+    for (const auto& [error, sets] : leftOut.unplaced) {
+        skips << QString::fromStdString(sgp4ReasonText(error)) + QStringLiteral(" %1 個").arg(sets);
+        skipped += sets;
     }
-    if (leftOut.unknown > 0) excluded << QStringLiteral("明るさ不明の %1 件").arg(leftOut.unknown);
-    if (leftOut.refused > 0) excluded << QStringLiteral("軌道を計算できない %1 個").arg(leftOut.refused);
-    if (!excluded.isEmpty()) status += QStringLiteral(" (%1を除く)").arg(excluded.join(QStringLiteral("、")));
+    const QString why = skips.size() > 1 ? QStringLiteral("軌道を計算できない %1 個").arg(skipped) : skips.join(QString());
+    lblStatus->setToolTip(skips.size() > 1 ? skips.join(QLatin1Char('\n')) : QString());
+    QString status;
+    if (setCount_ > 0 && skipped == setCount_) {
+        status = QStringLiteral("計算できる衛星がありません (") + why + QStringLiteral(")");
+    } else {
+        status = rows.empty() ? QStringLiteral("見える通過はありません") : QStringLiteral("見える通過 %1 件").arg(rows.size());
+        if (!rows.empty()) {
+            ElementAge oldest = rows.front().age;
+            std::size_t stale = 0;
+            for (const TonightRow& row : rows) {
+                oldest = olderAge(oldest, row.age);
+                if (row.age.stale) ++stale;
+            }
+            lblHeading->setText(heading_.toHtmlEscaped() + QStringLiteral("　") + oldestAgeHtml(oldest));
+            if (stale > 0) status += QStringLiteral("、うち %1 件は軌道要素が古い").arg(stale);
+        }
+        QStringList excluded;
+        if (leftOut.fainter > 0) {
+            excluded << QStringLiteral("%1 等より暗い %2 件").arg(magnitudeText(magnitudeLimit())).arg(leftOut.fainter);
+        }
+        if (leftOut.unknown > 0) excluded << QStringLiteral("明るさ不明の %1 件").arg(leftOut.unknown);
+        if (skipped > 0) excluded << why;
+        if (!excluded.isEmpty()) status += QStringLiteral(" (%1を除く)").arg(excluded.join(QStringLiteral("、")));
+    }
     lblStatus->setText(status);
     lblMagnitudeNote->setText(leftOut.noMagnitudeList
                                   ? QStringLiteral("標準等級の表 stdmag.txt がないため、明るさはすべて不明です")

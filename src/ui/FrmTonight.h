@@ -3,9 +3,12 @@
 // ticks the chosen satellite in the control panel's list.
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "orbit/Sgp4.h"
 #include "ui/FormWindow.h"
 #include "ui/TonightListModel.h"
 
@@ -22,6 +25,8 @@ namespace velmora {
 // What a finished search left out of the list.
 struct TonightLeftOut {
     std::size_t refused = 0;  // sets whose orbits cannot be computed
+    // Sets that could not be placed at the start, by SGP4's reason.
+    std::map<Sgp4Error, std::size_t> unplaced;
     std::size_t fainter = 0;  // passes fainter than the brightness limit
     std::size_t unknown = 0;  // passes of satellites with no standard magnitude
     // The standard-magnitude list is missing or empty: every brightness is
@@ -50,6 +55,9 @@ public:
     void showSearching(double landmarkLon, double landmarkLat, double fromJd, int setCount);
     void showProgress(int setsDone);
     // The search has ended with `rows`, leaving out what `leftOut` counts.
+    // When no set was left to search, the status says why. The heading names
+    // the oldest elements among the rows' satellites, the status how many
+    // rows rest on stale ones.
     void showFound(std::vector<TonightRow> rows, const TonightLeftOut& leftOut);
     // Cancelled after `setsDone` of `setCount` sets.
     void showCancelled(std::size_t setsDone, std::size_t setCount);
@@ -88,6 +96,9 @@ private:
     void showRunning(bool running);
 
     TonightListModel model_;
+    // The heading of the search shown, as plain text.
+    QString heading_;
+    std::size_t setCount_ = 0;  // of the search shown
 };
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "passes/PassNotices.h"
 #include "run/RunTexts.h"
 #include "ui/Controls.h"
+#include "ui/ElementAgeText.h"
 #include "ui/Palette.h"
 #include "ui/PassTexts.h"
 
@@ -38,6 +39,7 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignC
 PassListWindow::PassListWindow()
     : FormWindow(QStringLiteral("frmPasses"), QStringLiteral("今後の通過"), 205, 580, 916, 330) {
     lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 900, 17));
+    lblHeading->setTextFormat(Qt::RichText);
 
     tblPasses = placed(new QTableWidget(0, kColumns, this), QStringLiteral("tblPasses"), QRect(8, 30, 900, 258));
     tblPasses->setHorizontalHeaderLabels({QStringLiteral("衛星"), QStringLiteral("出現 (JST)"), QStringLiteral("方位"),
@@ -75,8 +77,11 @@ PassListWindow::PassListWindow()
 }
 
 void PassListWindow::showPasses(const PassListHeading& heading, const std::vector<SatellitePasses>& searches) {
-    lblHeading->setText(searchHeadingText(heading.landmarkLon, heading.landmarkLat, heading.fromJd) +
-                        QStringLiteral("%1 日間").arg(heading.days));
+    QString headingHtml = (searchHeadingText(heading.landmarkLon, heading.landmarkLat, heading.fromJd) +
+                           QStringLiteral("%1 日間").arg(heading.days))
+                              .toHtmlEscaped();
+    if (heading.oldestAge) headingHtml += QStringLiteral("　") + oldestAgeHtml(*heading.oldestAge);
+    lblHeading->setText(headingHtml);
     tblPasses->clearSpans();
     tblPasses->setRowCount(0);
 

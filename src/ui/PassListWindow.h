@@ -1,8 +1,10 @@
 // The list of coming passes over the landmark for the tracked satellites.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "orbit/ElementAge.h"
 #include "passes/PassSchedule.h"
 #include "ui/FormWindow.h"
 
@@ -20,6 +22,8 @@ struct PassListHeading {
     double landmarkLat = 0;  // deg north
     double fromJd = 0;       // UT
     int days = 0;
+    // The oldest element set among the satellites listed, if any.
+    std::optional<ElementAge> oldestAge;
 };
 
 class PassListWindow : public FormWindow {

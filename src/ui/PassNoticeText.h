@@ -14,6 +14,8 @@ struct PassNoticeText {
 
 // Times are JST to the second; the direction is where the visible part
 // begins. A pass whose brightness is estimated ends with it: " 明るさ -2.7 等".
+// A part of a satellite with stale elements says so on a second line of the
+// body.
 PassNoticeText passNoticeText(const VisiblePart& part);
 
 }  // namespace velmora

@@ -7,7 +7,12 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+#include <functional>
+#include <memory>
 #include <vector>
+
+class QProcess;
 
 namespace velmora {
 
@@ -20,12 +25,14 @@ public:
     // Information icon; waits for OK.
     virtual void information(const QString& text,
                              const QString& title = QStringLiteral("information"));
+    // Question icon with Yes and No, No the default; true for Yes.
+    virtual bool question(const QString& text, const QString& title);
 };
 
 // Keeps every message in order instead of showing it.
 class RecordingMessageService : public MessageService {
 public:
-    enum class Kind { Error, Information };
+    enum class Kind { Error, Information, Question };
     struct Message {
         Kind kind;
         QString title;
@@ -35,8 +42,11 @@ public:
     void error(const QString& text) override;
     void information(const QString& text,
                      const QString& title = QStringLiteral("information")) override;
+    // Records the question and answers `answer`.
+    bool question(const QString& text, const QString& title) override;
 
     const std::vector<Message>& messages() const { return messages_; }
+    bool answer = true;
     void clear() { messages_.clear(); }
 
 private:
@@ -46,18 +56,41 @@ private:
 // Starts other programs without waiting for them.
 class Launcher {
 public:
-    virtual ~Launcher() = default;
-    // Starts one of our own tools from the folder of our executable with a
-    // fixed argument list and no shell. A name with a path in it is refused,
-    // so nothing outside that folder can be started this way.
+    // Our tools are looked for in `toolFolder`; when it is empty, in the
+    // folder of our executable, where they are installed.
+    explicit Launcher(QString toolFolder = {});
+    // Ends the watched tools still running.
+    virtual ~Launcher();
+    Launcher(const Launcher&) = delete;
+    Launcher& operator=(const Launcher&) = delete;
+
+    // Starts one of our own tools from the tools' folder with a fixed
+    // argument list and no shell. A name with a path in it is refused, so
+    // nothing outside that folder can be started this way.
     virtual bool startTool(const QString& program, const QStringList& args);
+    // Starts a tool as startTool does and calls `ended` with its exit status
+    // (-1 when it crashed or was killed) through the event loop once it has
+    // ended; false, and `ended` never called, when it could not start. Its
+    // error output goes to ours. A tool still running when the program ends
+    // is ended with it, so nothing it writes afterwards is taken for the
+    // next start's.
+    virtual bool watchTool(const QString& program, const QStringList& args, std::function<void(int exitStatus)> ended);
     // Opens a file of the working folder with the desktop's default viewer.
     virtual bool openLocalFile(const QString& path);
     // Opens an address with the desktop's default handler.
     virtual bool openUrl(const QUrl& url);
+
+private:
+    // The path of a tool, or empty when the name is refused or no such
+    // program is there.
+    QString toolPath(const QString& program) const;
+
+    QString toolFolder_;
+    std::vector<std::unique_ptr<QProcess>> watched_;
 };
 
-// Records launches; each answers `succeed`.
+// Records launches; each answers `succeed`. A watched tool runs until
+// endWatchedTools().
 class RecordingLauncher : public Launcher {
 public:
     enum class Kind { Tool, LocalFile, Url };
@@ -68,14 +101,19 @@ public:
     };
 
     bool startTool(const QString& program, const QStringList& args) override;
+    bool watchTool(const QString& program, const QStringList& args, std::function<void(int exitStatus)> ended) override;
     bool openLocalFile(const QString& path) override;
     bool openUrl(const QUrl& url) override;
 
     const std::vector<Launch>& launches() const { return launches_; }
+    // The watched tools still running end with `exitStatus`, in the order
+    // they started.
+    void endWatchedTools(int exitStatus);
     bool succeed = true;
 
 private:
     std::vector<Launch> launches_;
+    std::vector<std::function<void(int)>> running_;
 };
 
 // The short system beep.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "orbit/ElementAge.h"
 #include "passes/PassFinder.h"
 
 namespace velmora {
@@ -21,6 +22,7 @@ struct TonightRow {
     double visibleToJd = 0;    // UT
     PassPoint highest;         // the highest point of the visible part
     std::optional<double> magnitude{};  // the estimated brightness; nothing: unknown
+    ElementAge age;                     // of the satellite's elements, at the time searched from
 };
 
 class TonightListModel : public QAbstractTableModel {

@@ -10,6 +10,8 @@
 #include <string>
 #include <utime.h>
 
+#include <QtGlobal>
+
 #include "TempFolder.h"
 #include "app/Application.h"
 #include "app/UpdateCheck.h"
@@ -20,10 +22,13 @@ namespace velmora::testing {
 
 // A program folder in a temp folder, made the working folder as the program
 // does at start; the application is built in it with recording services.
+// Its settings folder ($XDG_CONFIG_HOME) is the folder "config" beside it,
+// empty: every test starts as a first start.
 class ApplicationFixture : public ::testing::Test {
 protected:
     ApplicationFixture() : previous_(std::filesystem::current_path()) {
         std::filesystem::current_path(folder_.path());
+        qputenv("XDG_CONFIG_HOME", (folder_ / "config").string().c_str());
         // The mesh: one triangle.
         folder_.write("planets2.csv", "3,0,0\r\n0,0,100\r\n100,0,0\r\n0,100,0\r\n1,0,0,0,0\r\n3,0,1,2,0\r\n");
         folder_.write("TLE_comp.txt", "x");
@@ -40,6 +45,11 @@ protected:
         writer.writeLine("\"人工衛星の軌道(velmora)\",3.8");
         writer.writeLine("\"人工衛星の軌道要素(TLE)\"," + elementDate);
         writer.close();
+    }
+    // The start's netpull writes the manifest and ends.
+    void netpullWrites(const std::string& elementDate) {
+        writeManifest(elementDate);
+        launcher_.endWatchedTools(0);
     }
     void runLogo(int ticks) {
         for (int i = 0; i < ticks; ++i) app_->updateCheck().logoTick();

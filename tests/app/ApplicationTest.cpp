@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +43,7 @@ namespace fs = std::filesystem;
 const Box kCannotReach{"information", "ﾀﾞｳﾝﾛｰﾄﾞｻｲﾄへのｱｸｾｽができません。\r\nﾀﾞｳﾝﾛｰﾄﾞを中止します。", "information"};
 const Box kDateNotFound{"information", "軌道要素の更新日付が検索できません。", "information"};
 const Box kLaunchFailed{"error", "ｴﾗｰが発生しました。(ｺｰﾄﾞ 53)", "error"};
+const Box kNotWritten{"information", "更新情報ﾌｧｲﾙ(dim.csv)を保存できません。\r\nﾀﾞｳﾝﾛｰﾄﾞを中止します。", "information"};
 
 class ApplicationTest : public testing::ApplicationFixture {};
 
@@ -97,10 +99,122 @@ TEST_F(ApplicationTest, LogoCountsDownAndMarksTheLastSecond) {
 
 TEST_F(ApplicationTest, WithoutAManifestTheTwoMessagesLeadToTheElementChoice) {
     runStartUp(*app_);
+    launcher_.endWatchedTools(1);
     runLogo(10);
     EXPECT_EQ(boxesOf(messages_), (std::vector<Box>{kCannotReach, kDateNotFound}));
     EXPECT_TRUE(app_->frmTLE().isVisible());
     EXPECT_FALSE(app_->frmTLEDL().isVisible());
+}
+
+// netpull still running when the countdown ends (a slow link, a server slow
+// to answer): nothing is reported and the element choice comes up as usual;
+// when netpull ends, the check runs with the usual messages and offer.
+TEST_F(ApplicationTest, TheCheckWaitsForTheManifestToolOnASlowLink) {
+    struct Row {
+        const char* name;
+        const char* manifestDate;  // what netpull writes; nothing when null
+        int exitStatus;
+        std::vector<Box> boxes;
+        bool offersDownload;
+    };
+    const Row rows[] = {
+        {"newer elements", "2022/07/21", 0, {}, true},
+        {"nothing newer", "2022/07/20", 0, {}, false},
+        {"the site not reached", nullptr, 1, {kCannotReach, kDateNotFound}, false},
+        {"the manifest not written", nullptr, 3, {kNotWritten, kDateNotFound}, false},
+        {"netpull killed", nullptr, -1, {kCannotReach, kDateNotFound}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        handlers_ = HandlerGate();
+        app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
+        messages_.clear();
+        runStartUp(*app_);
+        runLogo(10);
+        EXPECT_TRUE(boxesOf(messages_).empty());
+        EXPECT_TRUE(app_->frmTLE().isVisible());
+        EXPECT_FALSE(app_->frmTLEDL().isVisible());
+
+        if (r.manifestDate) writeManifest(r.manifestDate);
+        launcher_.endWatchedTools(r.exitStatus);
+        EXPECT_EQ(boxesOf(messages_), r.boxes);
+        EXPECT_EQ(app_->frmTLEDL().isVisible(), r.offersDownload);
+        EXPECT_TRUE(app_->frmTLE().isVisible());
+        EXPECT_FALSE(fs::exists("dim.csv"));
+        if (r.offersDownload) {
+            app_->frmTLEDL().cmdNo->click();
+            EXPECT_FALSE(app_->frmTLEDL().isVisible());
+            EXPECT_TRUE(app_->frmTLE().isVisible());
+        }
+    }
+}
+
+// The set already chosen when netpull ends: the offer comes over the control
+// panel, and "no" leaves the program as it was, without the choice again.
+TEST_F(ApplicationTest, ALateOfferAfterTheChoiceLeavesTheProgramAsItWas) {
+    //          1         2         3         4         5         6
+    // 123456789012345678901234567890123456789012345678901234567890123456789
+    folder_.write("TLE.txt", "ISS (ZARYA)\r\n"
+                             "1 25544U 98067A   26233.53315667  .00008864  00000+0  16558-3 0  9995\r\n"
+                             "2 25544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581884\r\n");
+    runStartUp(*app_);
+    runLogo(10);
+    app_->frmTLE().optTLE[0]->setChecked(true);
+    app_->frmTLE().cmdOK->click();
+    ASSERT_TRUE(app_->frmParameter().isVisible());
+    ASSERT_FALSE(app_->frmTLE().isVisible());
+
+    netpullWrites("2022/07/21");
+    ASSERT_TRUE(app_->frmTLEDL().isVisible());
+    QTest::keyClick(&app_->frmTLEDL(), Qt::Key_Return);
+    EXPECT_FALSE(app_->frmTLEDL().isVisible());
+    EXPECT_FALSE(app_->frmTLE().isVisible());
+    EXPECT_TRUE(app_->frmParameter().isVisible());
+    EXPECT_TRUE(boxesOf(messages_).empty());
+}
+
+// A check due while another handler or its message box is open waits for it;
+// one due after the program has ended shows nothing.
+TEST_F(ApplicationTest, ALateCheckWaitsForAnOpenHandlerAndNeverOutlivesTheProgram) {
+    runStartUp(*app_);
+    runLogo(10);
+    {
+        HandlerGate::Scope open(handlers_);
+        launcher_.endWatchedTools(1);
+        EXPECT_TRUE(boxesOf(messages_).empty());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxesOf(messages_).empty(); }, 5000));
+    EXPECT_EQ(boxesOf(messages_), (std::vector<Box>{kCannotReach, kDateNotFound}));
+
+    messages_.clear();
+    handlers_ = HandlerGate();
+    app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
+    runStartUp(*app_);
+    runLogo(10);
+    app_->quit();
+    launcher_.endWatchedTools(1);
+    QTest::qWait(300);
+    EXPECT_TRUE(boxesOf(messages_).empty());
+}
+
+// A manifest an earlier start left (its netpull ended after that program)
+// never answers for this start, whenever this start's netpull ends.
+TEST_F(ApplicationTest, AManifestOfAnEarlierStartNeverAnswers) {
+    for (const bool beforeTheLogoEnds : {true, false}) {
+        SCOPED_TRACE(beforeTheLogoEnds ? "netpull ends in the countdown" : "netpull ends after it");
+        handlers_ = HandlerGate();
+        app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
+        messages_.clear();
+        writeManifest("2022/07/21");
+        runStartUp(*app_);
+        EXPECT_FALSE(fs::exists("dim.csv"));
+        if (beforeTheLogoEnds) launcher_.endWatchedTools(1);
+        runLogo(10);
+        if (!beforeTheLogoEnds) launcher_.endWatchedTools(1);
+        EXPECT_EQ(boxesOf(messages_), (std::vector<Box>{kCannotReach, kDateNotFound}));
+        EXPECT_FALSE(app_->frmTLEDL().isVisible());
+        EXPECT_TRUE(app_->frmTLE().isVisible());
+    }
 }
 
 struct FlowCase {
@@ -117,8 +231,8 @@ TEST_F(ApplicationTest, ManifestDecidesBetweenDownloadPromptAndElementChoice) {
     };
     for (const auto& c : cases) {
         app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
-        writeManifest(c.elementDate);
         runStartUp(*app_);
+        netpullWrites(c.elementDate);
         runLogo(10);
         EXPECT_EQ(app_->frmTLEDL().isVisible(), c.offersDownload) << c.name;
         EXPECT_EQ(app_->frmTLE().isVisible(), !c.offersDownload) << c.name;
@@ -127,8 +241,8 @@ TEST_F(ApplicationTest, ManifestDecidesBetweenDownloadPromptAndElementChoice) {
 }
 
 TEST_F(ApplicationTest, DownloadPromptHasItsSevenLines) {
-    writeManifest("2022/07/21");
     runStartUp(*app_);
+    netpullWrites("2022/07/21");
     runLogo(10);
     const QStringList lines = app_->frmTLEDL().lblComment->text().split("\r\n");
     const QStringList expected = {
@@ -144,8 +258,8 @@ TEST_F(ApplicationTest, DownloadPromptHasItsSevenLines) {
 }
 
 TEST_F(ApplicationTest, DownloadYesStartsTheToolAndEnds) {
-    writeManifest("2022/07/21");
     runStartUp(*app_);
+    netpullWrites("2022/07/21");
     runLogo(10);
     app_->frmTLEDL().cmdYes->click();
     ASSERT_EQ(launcher_.launches().size(), 2u);
@@ -157,8 +271,8 @@ TEST_F(ApplicationTest, DownloadYesStartsTheToolAndEnds) {
 }
 
 TEST_F(ApplicationTest, DownloadYesThatCannotStartTheToolGoesOn) {
-    writeManifest("2022/07/21");
     runStartUp(*app_);
+    netpullWrites("2022/07/21");
     runLogo(10);
     launcher_.succeed = false;
     app_->frmTLEDL().cmdYes->click();
@@ -168,8 +282,8 @@ TEST_F(ApplicationTest, DownloadYesThatCannotStartTheToolGoesOn) {
 }
 
 TEST_F(ApplicationTest, EnterInTheDownloadPromptChoosesNo) {
-    writeManifest("2022/07/21");
     runStartUp(*app_);
+    netpullWrites("2022/07/21");
     runLogo(10);
     QTest::keyClick(&app_->frmTLEDL(), Qt::Key_Return);
     EXPECT_FALSE(app_->frmTLEDL().isVisible());
@@ -210,8 +324,8 @@ TEST_F(ApplicationTest, QuitDeletesTheManifestAndEnds) {
     for (bool manifest : {true, false}) {
         app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
         handlers_ = HandlerGate();
-        if (manifest) writeManifest("2022/07/21");
         runStartUp(*app_);
+        if (manifest) writeManifest("2022/07/21");  // netpull's, before the check
         app_->frmParameter().show();
         app_->frmParameter().cmdQuit->click();
         EXPECT_FALSE(fs::exists("dim.csv")) << manifest;
@@ -255,8 +369,8 @@ TEST_F(ApplicationTest, ClosingAStartWindowThroughItsFrameEndsAsQuitDoes) {
     for (const char* name : names) {
         handlers_ = HandlerGate();
         app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
-        writeManifest("2022/07/21");
         runStartUp(*app_);
+        writeManifest("2022/07/21");  // netpull's, before the check
         FormWindow* window = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->objectName() == name && top->parent() == nullptr) window = qobject_cast<FormWindow*>(top);

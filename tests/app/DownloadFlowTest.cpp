@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -32,8 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs our tools from `tools` to their end, in the working folder, as if the
-// logo countdown had waited for them.
+// Runs our tools from `tools` to their end, in the working folder, as a fast
+// link lets netpull end within the logo countdown.
 class ToolRunningLauncher : public Launcher {
 public:
     explicit ToolRunningLauncher(fs::path tools) : tools_(std::move(tools)) {}
@@ -44,6 +45,11 @@ public:
         if (!fs::exists(path)) return false;
         last = runProgram(path.string(), arguments, fs::temp_directory_path());
         started.push_back(program.toStdString());
+        return true;
+    }
+    bool watchTool(const QString& program, const QStringList& args, std::function<void(int)> ended) override {
+        if (!startTool(program, args)) return false;
+        ended(last.exitCode);
         return true;
     }
     std::vector<std::string> started;
@@ -138,6 +144,42 @@ TEST_F(DownloadFlow, YesReplacesTheFilesAndRestartsTheProgramWhichThenOffersNoth
     EXPECT_TRUE(boxesOf(messages_).empty());
     EXPECT_FALSE(app->frmTLEDL().isVisible());
     EXPECT_TRUE(app->frmTLE().isVisible());
+}
+
+// On a slow link netpull outlives the logo's ten seconds: the real tool,
+// watched as the program watches it, fetching from a server that sends
+// 100 KiB/s or answers after three seconds. Nothing is reported when the
+// countdown ends; the download offer follows netpull's end.
+TEST_F(DownloadFlow, OnASlowLinkTheOfferFollowsTheManifestToolsEnd) {
+    // About 230 KB: over two seconds at 100 KiB/s.
+    const std::string big = catalogueText(1400, 20000, 0, epochYesterday());
+    HttpAnswer slow{200, big, {}, HttpAnswer::Kind::Drip, {}};
+    slow.bytesPerSecond = 100 * 1024;
+    HttpAnswer late{200, catalogue(), {}, HttpAnswer::Kind::Normal, {}};
+    late.delayMs = 3000;
+    const struct {
+        const char* name;
+        HttpAnswer answer;
+    } rows[] = {{"100 KiB/s", slow}, {"answering after 3 s", late}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        fs::remove_all(folder_ / "download-cache");
+        server_.answer("/active.tle", r.answer);
+        messages_.clear();
+        Launcher launcher(QString::fromStdString(tools_.path().string()));
+        HandlerGate handlers;
+        auto app = std::make_unique<Application>(Services{messages_, launcher, handlers});
+        runStartUp(*app);
+        for (int tick = 0; tick < 10; ++tick) app->updateCheck().logoTick();
+        EXPECT_TRUE(boxesOf(messages_).empty());
+        EXPECT_TRUE(app->frmTLE().isVisible());
+        EXPECT_FALSE(app->frmTLEDL().isVisible());
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app->frmTLEDL().isVisible(); }, 60000));
+        EXPECT_TRUE(boxesOf(messages_).empty());
+        EXPECT_FALSE(fs::exists(folder_ / "dim.csv"));
+        app.reset();
+    }
 }
 
 }  // namespace

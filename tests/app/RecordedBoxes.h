@@ -10,7 +10,7 @@
 namespace velmora::testing {
 
 struct Box {
-    std::string kind;  // "error" or "information" (the icon)
+    std::string kind;  // "error", "information" or "question" (the icon)
     std::string text;
     std::string title;
     bool operator==(const Box&) const = default;
@@ -23,8 +23,10 @@ inline std::ostream& operator<<(std::ostream& out, const Box& box) {
 inline std::vector<Box> boxesOf(const RecordingMessageService& messages) {
     std::vector<Box> boxes;
     for (const auto& m : messages.messages()) {
-        boxes.push_back({m.kind == RecordingMessageService::Kind::Error ? "error" : "information",
-                         m.text.toStdString(), m.title.toStdString()});
+        const char* kind = m.kind == RecordingMessageService::Kind::Error         ? "error"
+                           : m.kind == RecordingMessageService::Kind::Information ? "information"
+                                                                                  : "question";
+        boxes.push_back({kind, m.text.toStdString(), m.title.toStdString()});
     }
     return boxes;
 }

@@ -6,10 +6,19 @@
 # title names the model; some seconds of running; screenshots whose pixels
 # must show each satellite's colour where velmora-calc, with the same model,
 # puts it on the map, in the 3D view and in the zoom view (check_screen.py);
-# then stop, close and quit, and the program must end with status 0.
+# then stop, close and quit, and the program must end with status 0 and
+# have kept the simulation mode in its settings file. Every run has a
+# settings folder of its own, empty at its start. The start's information
+# box about stale elements must show exactly when velmora-calc --list --ages
+# finds a tracked set stale, and is confirmed.
 # A third run with a faked wall clock a few minutes before a visible ISS pass,
 # --notify, the ISS ticked and real time: a stand-in notification service on
 # a private session bus must receive exactly one notice naming the ISS.
+# A fourth run during that pass with Hamlib's dummy rotator and radio
+# (rotctld -m 1, rigctld -m 1) on free loopback ports and --rotctld,
+# --rigctld, --downlink and --uplink: the radio must be tuned off the
+# nominal downlink by a Doppler shift the ISS can have, the rotator must
+# turn, and the station window is kept as a screenshot.
 #
 # Usage: tests/e2e/run-e2e.sh [BUILD_DIR]   (default: build)
 # E2E_DISPLAY=N uses display :N instead of the first free one.
@@ -27,7 +36,9 @@ xvfb_pid=""
 program_pid=""
 standin_pid=""
 bus_pid=""
+daemon_pids=""
 finish() {
+  for pid in $daemon_pids; do kill "$pid" 2>/dev/null || true; done
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   [ -n "$standin_pid" ] && kill "$standin_pid" 2>/dev/null || true
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
@@ -97,6 +108,41 @@ reach_panel() {
   panel="$(window VELMORA 10)" || fail "$1: the control panel did not appear"
 }
 
+# Whether an element set of the file $1 is stale at the JST time $2 ("" for
+# now), by velmora-calc's ages: each further argument "number:days" names a
+# set and the age past which it is stale (14 near-Earth, 60 deep-space); an
+# epoch more than 14 days ahead is stale too.
+stale_at() {
+  tle="$1" at="$2"
+  shift 2
+  if [ -n "$at" ]; then
+    ages="$("$build/bin/velmora-calc" --tle "$tle" --list --ages --at "$at")" || fail "velmora-calc --ages failed"
+  else
+    ages="$("$build/bin/velmora-calc" --tle "$tle" --list --ages)" || fail "velmora-calc --ages failed"
+  fi
+  for set in "$@"; do
+    echo "$ages" | awk -v n="${set%%:*}" -v days="${set#*:}" \
+      'NF >= 4 && $(NF-3) == n && ($NF > days + 0 || $NF < -14) { found = 1 } END { exit !found }' && return 0
+  done
+  return 1
+}
+
+# Tracking start tells of stale elements in one information box, which must
+# show ($2 = yes) and is confirmed with Enter, or must not show ($2 = no).
+confirm_age_box() {
+  if [ "$2" = yes ]; then
+    box="$(window information 10)" || fail "$1: no information box about the stale elements at the start"
+    xdotool windowfocus --sync "$box" key Return
+    for _ in $(seq 50); do
+      xdotool search --onlyvisible --name '^information$' >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+    fail "$1: the information box about the stale elements did not close"
+  elif window information 3 >/dev/null; then
+    fail "$1: an information box at the start although the elements are fresh"
+  fi
+}
+
 # One run: the program started with the options $2 (a name of the run in $1),
 # its orbit window titled $3, $4 seconds of tracking, its screen checked
 # against velmora-calc with the options $5.
@@ -106,7 +152,8 @@ run_and_check() {
   run="$work/$name"
   mkdir -p "$run/bin"
   cp -r "$build/bin/." "$run/bin/"
-  (cd "$run/bin" && exec ./velmora $options) >"$run/velmora.log" 2>&1 &
+  # Settings of its own, empty: the run starts as a first start.
+  (cd "$run/bin" && XDG_CONFIG_HOME="$run/config" exec ./velmora $options) >"$run/velmora.log" 2>&1 &
   program_pid=$!
 
   reach_panel "$name"
@@ -116,10 +163,14 @@ run_and_check() {
   click "$panel" 140 200  # simulation
   click "$panel" 50 290   # visibility circles off, so the tracks stay on the map
   start_time="$(TZ=Asia/Tokyo date '+%Y/%m/%d %H:%M:%S')"
+  stale=no
+  stale_at "$run/bin/TLE.txt" "$start_time" 25544:14 41836:60 && stale=yes
   click "$panel" 175 532  # start
 
   trace="$(window "$title" 10)" || fail "$name: no orbit window titled $title"
   zoom="$(window 'VELMORA \(3D zoom\)' 10)" || fail "$name: the zoom window did not appear"
+  # The ticks wait for the box, so the simulated time does not run ahead.
+  confirm_age_box "$name" "$stale"
   sleep "$seconds"
   import -window root "$run/screen.png"
   cp "$run/screen.png" "$build/e2e-screen-$name.png"
@@ -147,6 +198,8 @@ run_and_check() {
   wait "$program_pid" || status=$?
   program_pid=""
   [ "$status" -eq 0 ] || { cat "$run/velmora.log" >&2; fail "$name: the program ended with status $status"; }
+  grep -q '^mode=simulation' "$run/config/velmora/velmora.conf" 2>/dev/null ||
+    fail "$name: the settings file does not keep the simulation mode"
 
   # The satellites' places from the calculator: the simulation starts at the
   # start time and moves one minute per tick.
@@ -185,13 +238,17 @@ notice_run() {
   for _ in $(seq 100); do grep -q ready "$run/standin.log" && break; sleep 0.1; done
   grep -q ready "$run/standin.log" || { cat "$run/standin.log" >&2; fail "notice: the stand-in service did not start"; }
 
-  (cd "$run/bin" && TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "@2026-08-21 17:24:00" ./velmora --notify 20) \
+  (cd "$run/bin" && XDG_CONFIG_HOME="$run/config" TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    exec faketime -f "@2026-08-21 17:24:00" ./velmora --notify 20) \
     >"$run/velmora.log" 2>&1 &
   program_pid=$!
   reach_panel notice
   click "$panel" 30 40    # the ISS, real time as the panel starts
+  stale=no
+  stale_at "$run/bin/TLE.txt" "2026/08/22 02:24:00" 25544:14 && stale=yes
   click "$panel" 175 532  # start
   trace="$(window 'VELMORA \(orbit\)' 10)" || fail "notice: the orbit window did not appear"
+  confirm_age_box notice "$stale"
   for _ in $(seq 100); do [ -s "$run/notices.txt" ] && break; sleep 0.1; done
   sleep 12  # two more updates, which must not repeat it
   count="$(wc -l <"$run/notices.txt")"
@@ -217,8 +274,78 @@ notice_run() {
   echo "e2e: notice: passed ($(cut -f 3 "$run/notices.txt"))"
 }
 
+# A free TCP port on 127.0.0.1.
+free_port() {
+  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# One get command to a Hamlib daemon; its reply lines joined by spaces.
+ask_daemon() {  # port command
+  python3 - "$1" "$2" <<'PY'
+import socket, sys
+s = socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=2)
+s.sendall((sys.argv[2] + "\n").encode())
+lines = 2 if sys.argv[2] == "p" else 1
+data = b""
+while data.count(b"\n") < lines:
+    data += s.recv(256)
+print(" ".join(data.decode().split()))
+PY
+}
+
+station_run() {
+  for tool in rotctld rigctld faketime; do
+    command -v "$tool" >/dev/null 2>&1 || fail "station: $tool is missing (scripts/install-deps.sh)"
+  done
+  run="$work/station"
+  mkdir -p "$run/bin"
+  cp -r "$build/bin/." "$run/bin/"
+  rot_port="$(free_port)"
+  rig_port="$(free_port)"
+  rotctld -m 1 -T 127.0.0.1 -t "$rot_port" >"$run/rotctld.log" 2>&1 &
+  daemon_pids="$daemon_pids $!"
+  rigctld -m 1 -T 127.0.0.1 -t "$rig_port" >"$run/rigctld.log" 2>&1 &
+  daemon_pids="$daemon_pids $!"
+  (cd "$run/bin" && TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "@2026-08-21 17:37:00" ./velmora \
+     --rotctld "127.0.0.1:$rot_port" --rigctld "127.0.0.1:$rig_port" --downlink 437.800 --uplink 145.990) \
+    >"$run/velmora.log" 2>&1 &
+  program_pid=$!
+  reach_panel station
+  click "$panel" 30 40    # the ISS, real time as the panel starts
+  click "$panel" 175 532  # start
+  trace="$(window 'VELMORA \(orbit\)' 10)" || fail "station: the orbit window did not appear"
+  station="$(window 'アンテナ・無線機' 10)" || fail "station: the station window did not appear"
+  sleep 4
+  import -window "$station" "$build/e2e-station.png" 2>/dev/null || true
+  downlink="$(ask_daemon "$rig_port" f)"
+  uplink="$(ask_daemon "$rig_port" i)"
+  position="$(ask_daemon "$rot_port" p)"
+  # The ISS's range rate stays within 7.8 km/s: 11.4 kHz at 437.8 MHz.
+  python3 -c "import sys; d, u = float('$downlink'), float('$uplink'); \
+sys.exit(not (0 < abs(d - 437.8e6) < 11400 and 0 < abs(u - 145.99e6) < 3800 and (d - 437.8e6) * (u - 145.99e6) < 0))" ||
+    fail "station: the radio was tuned to $downlink / $uplink"
+  [ "$position" != "0.00 0.00" ] || fail "station: the rotator did not turn"
+
+  click "$trace" 488 612  # stop
+  click "$trace" 568 612  # close
+  click "$panel" 172 564  # quit
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then fail "station: the program did not end after quit"; fi
+  status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  [ "$status" -eq 0 ] || { cat "$run/velmora.log" >&2; fail "station: the program ended with status $status"; }
+  for pid in $daemon_pids; do kill "$pid" 2>/dev/null || true; done
+  daemon_pids=""
+  echo "e2e: station: passed (downlink $downlink Hz, uplink $uplink Hz, rotator at $position)"
+}
+
 run_and_check accurate "" 'VELMORA \(orbit\)' 30 ""
 # The simple model, as the worked examples compute: a shorter run.
 run_and_check classic --classic 'VELMORA \(orbit\) - 簡易モデル' 15 "--model classic"
 notice_run
+station_run
 echo "e2e: passed"

@@ -198,7 +198,7 @@ TEST_F(InstalledTree, CalculatorManualPageDescribesEveryOption) {
 const QRect kCountdownBand(16, 176, 127, 10);
 
 // Where the program will keep its files for a user with this home folder and
-// no XDG variables.
+// no XDG_DATA_HOME.
 QString userFolder(const QString& home) { return home + QStringLiteral("/.local/share/velmora"); }
 
 bool networkCanBeCutOff() {
@@ -208,7 +208,7 @@ bool networkCanBeCutOff() {
 }
 
 // The program as a user starts it: a fresh environment with only a home
-// folder and the display. The download tool the program starts must not
+// folder, its settings folder in it, and the display. The download tool the program starts must not
 // reach outside this machine: it runs without a network where the system
 // allows that, and otherwise through a proxy address where nothing listens.
 class RunningProgram {
@@ -216,6 +216,8 @@ public:
     RunningProgram(const QString& program, const QString& home, int scale) {
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), home);
+        // Its settings in an empty folder of the fresh home.
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
         env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
         env.insert(QStringLiteral("DISPLAY"), qEnvironmentVariable("DISPLAY"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -3,6 +3,7 @@
 // simulation, and a search at most once a minute.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,7 +21,7 @@ constexpr double kMinute = 1.0 / 1440;
 double at(double minute) { return kJd + minute * kMinute; }
 
 VisiblePart part(const std::string& satellite, double fromMinute, double toMinute) {
-    return {satellite, at(fromMinute), at(toMinute), 300, 20};
+    return {satellite, at(fromMinute), at(toMinute), 300, 20, {}};
 }
 
 // "ISS@10": the satellite and the minute its visible part begins.
@@ -117,6 +118,31 @@ TEST(PassNotices, SearchesAgainAfterAMinuteARestartOrAClockGoneBack) {
         notices.setPasses(at(0), {});
         if (r.restarted) notices.restart();
         EXPECT_EQ(notices.recomputeDue(at(r.now), false), r.expected) << r.name;
+    }
+}
+
+// The wall clock set forward past the end of the visible part and then back
+// before it: each search finds the part again, and it stays announced.
+TEST(PassNotices, OnceWhateverTheClockDoes) {
+    struct Row { const char* name; double forward; double back; };
+    const Row rows[] = {
+        {"forward past the end, back before the lead time", 30, 2},
+        {"forward past the end, back within the lead time", 30, 7},
+        {"forward past the end, back while it is seen", 30, 12},
+        {"forward a day, back within the lead time", 1440, 7},
+    };
+    for (const Row& r : rows) {
+        PassNotices notices(5);
+        notices.setPasses(at(0), {part("ISS", 10, 16)});
+        ASSERT_EQ(names(notices.due(at(5), false)), Names{"ISS@10"}) << r.name;
+        ASSERT_TRUE(notices.recomputeDue(at(r.forward), false)) << r.name;
+        notices.setPasses(at(r.forward), {});
+        EXPECT_TRUE(notices.due(at(r.forward), false).empty()) << r.name;
+        ASSERT_TRUE(notices.recomputeDue(at(r.back), false)) << r.name << ": the clock went back";
+        notices.setPasses(at(r.back), {part("ISS", std::max(10.0, r.back), 16)});
+        for (double minute = r.back; minute <= 20; minute += 0.5) {
+            EXPECT_TRUE(notices.due(at(minute), false).empty()) << r.name << " at minute " << minute;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -198,6 +199,39 @@ TEST(TonightSearch, StopsWhenCancelled) {
         EXPECT_TRUE(found.cancelled);
         EXPECT_TRUE(found.passes.empty());
         EXPECT_LT(progress.setsDone.load(), sets.size());
+    }
+}
+
+// Copies of a good set that SGP4 takes at their epoch but cannot place at the
+// search's start: one dated over 50 years before it, one whose orbit had
+// come down by then. They are counted by SGP4's reason, not searched.
+TEST(TonightSearch, CountsTheSetsSgp4CannotPlaceAtTheStart) {
+    const std::vector<ElementSet> good = sampleOfCatalog(64);
+    const PassRequest request{35.6895, 139.6917, GD2JD2(2026, 8, 21, 18, 0, 0, 1), 0.5, 10};
+    const TonightResult clean = searchTonight(good, request);
+    ASSERT_FALSE(clean.passes.empty());
+    EXPECT_TRUE(clean.unplaced.empty());
+    EXPECT_EQ(clean.skipped(), 0u);
+
+    ElementSet far = good[0];
+    far.epochYear = 1975;
+    // A low orbit with much drag, dated two and a half days before the start.
+    ElementSet fallen = good[0];
+    fallen.meanMotion = 15.5;
+    fallen.eccentricity = 0.0007;
+    fallen.bstar = 0.3;
+    fallen.epochYear = 2026;
+    fallen.epochDayOfYear = 231;
+    std::vector<ElementSet> mixed = withRefusedSets(good);
+    mixed.insert(mixed.begin(), {far, fallen});
+    for (const TonightOptions& options : {TonightOptions{1, false}, TonightOptions{}}) {
+        SCOPED_TRACE(options.screen ? "screened" : "unscreened");
+        const TonightResult found = searchTonight(mixed, request, nullptr, options);
+        EXPECT_EQ(found.refused, 2u);
+        EXPECT_EQ(found.unplaced, (std::map<Sgp4Error, std::size_t>{{Sgp4Error::Decayed, 1}, {Sgp4Error::FarFromEpoch, 1}}));
+        EXPECT_EQ(found.skipped(), 4u);
+        ASSERT_EQ(found.passes.size(), clean.passes.size());
+        for (std::size_t k = 0; k < found.passes.size(); ++k) EXPECT_EQ(found.passes[k].set, clean.passes[k].set + 3);
     }
 }
 

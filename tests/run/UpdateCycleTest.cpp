@@ -58,6 +58,15 @@ TEST(TrackingStart, FillsAtMostFiveSlotsInTheOrderGiven) {
     EXPECT_EQ(state.NowTime[1], 12) << "calendar fields are JST";
 }
 
+// The step of a run the user left at 12 minutes per tick.
+TEST(TrackingStart, BeginsWithTheStepGiven) {
+    ProgramState state = loadedState(1);
+    RunSettings settings{true, false, 0};
+    settings.simStep = 12;
+    startTrackingState(state, {1}, settings, kStart);
+    EXPECT_EQ(state.SimStep, 12);
+}
+
 TEST(TrackingStart, NothingToTrackLeavesTheStateAlone) {
     ProgramState state = loadedState(3);
     ASSERT_EQ(startTrackingState(state, {2}, {false, true, 0}, kStart), 1);

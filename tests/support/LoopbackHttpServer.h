@@ -40,6 +40,9 @@ struct HttpAnswer {
     // gets 304 without a body.
     std::string etag;
     int bytesPerSecond = 0;  // Drip
+    // The answer waits this long (ms) after the request, as a server slow
+    // to answer does.
+    int delayMs = 0;
 };
 
 struct HttpRequest {
@@ -189,6 +192,10 @@ private:
             } else {
                 answer = found->second;
             }
+        }
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(answer.delayMs);
+             !stop_ && std::chrono::steady_clock::now() < until;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         if (answer.kind == HttpAnswer::Kind::Stall) {
             while (!stop_) {

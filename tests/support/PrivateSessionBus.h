@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QFile>
 #include <QObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <vector>
@@ -50,10 +53,15 @@ private:
 };
 
 // What a desktop's notification service receives, kept instead of shown.
-class StandInNotifications : public QObject {
+// It answers at once, or as a slow or broken service does.
+class StandInNotifications : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
+    enum class Answer { AtOnce, Late, Never, Error };
+    Answer answer = Answer::AtOnce;
+    int lateMs = 0;  // Late: the answer's delay
+
     struct Notice {
         QString appName;
         uint replacesId;
@@ -70,7 +78,15 @@ public slots:
     uint Notify(const QString& appName, uint replacesId, const QString& appIcon, const QString& summary,
                 const QString& body, const QStringList& actions, const QVariantMap& hints, int expireTimeout) {
         received.push_back({appName, replacesId, appIcon, summary, body, actions, hints, expireTimeout});
-        return static_cast<uint>(received.size());
+        const uint id = static_cast<uint>(received.size());
+        if (answer == Answer::AtOnce) return id;
+        setDelayedReply(true);
+        if (answer == Answer::Error) {
+            sendErrorReply(QDBusError::Failed, QStringLiteral("the notice could not be shown"));
+        } else if (answer == Answer::Late) {
+            QTimer::singleShot(lateMs, [bus = connection(), reply = message().createReply(id)] { bus.send(reply); });
+        }
+        return id;
     }
 };
 

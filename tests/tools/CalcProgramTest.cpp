@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -135,6 +136,24 @@ TEST_F(CalcProgram, BadArgumentsShowTheUsage) {
         EXPECT_NE(r.err.find("usage:"), std::string::npos) << c.name;
         EXPECT_EQ(r.out, "") << c.name;
     }
+}
+
+// The program's remembered settings (another landmark, the simple model, a
+// simulation step) do not reach the calculator: its output is its
+// arguments' alone.
+TEST_F(CalcProgram, ReadsNoSettings) {
+    const std::vector<std::string> args{"--tle", tle_, "--sat", "iss", "--at", "2026/08/21 21:00:00", "--steps", "3"};
+    const RunResult without = run(args);
+    ASSERT_EQ(without.exitCode, 0) << without.err;
+    fs::create_directories(dir_ / "config/velmora");
+    std::ofstream(dir_ / "config/velmora/velmora.conf")
+        << "[landmark]\nlongitude=141.35\nlatitude=43.06\n[orbit]\nmodel=simple\n[run]\nstep=12\nmode=simulation\n";
+    const std::string config = (dir_ / "config").string();
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const RunResult with = run(args);
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(with.out, without.out);
+    EXPECT_EQ(with.err, without.err);
 }
 
 TEST_F(CalcProgram, JsonForTheIss) {
@@ -358,7 +377,7 @@ TEST_F(CalcProgram, PassJsonWithMinimumElevation) {
     EXPECT_NEAR(secondsAfter(j, "set"), 2 * 3600 + 42 * 60 + 39.8, 1);
     EXPECT_NEAR(numberAfter(j, "setAz"), 40.503, 0.05);
     // Its brightness: 0.920 in tests/passes/fixtures/reference_magnitudes.txt.
-    EXPECT_EQ(j.find("\"visible\":true,\"magnitude\":0.9},\n") + 30, j.find("}"));
+    EXPECT_LT(j.find("\"visible\":true,\"magnitude\":0.9,\"elementAgeDays\":"), j.find("}")) << "this pass is visible";
 }
 
 TEST_F(CalcProgram, PassesOfStandingAndUnderWaySatellites) {
@@ -602,6 +621,52 @@ TEST_F(CalcProgram, TonightCountsTheSetsItSkips) {
     ASSERT_EQ(objects.size(), 3u) << r.out;
     EXPECT_EQ(fieldText(objects[1], "sat"), "FLYING");
     EXPECT_EQ(fieldText(objects[1], "visibleStart"), "2026/08/22 02:41:12");
+}
+
+// A set SGP4 cannot place at --at (here more than 50 years from its epoch)
+// is skipped and counted with its reason, as --passes names it; when no set
+// is left to search, the status says so.
+TEST_F(CalcProgram, TonightCountsTheSetsFarFromTheirEpoch) {
+    //          1         2         3         4         5         6
+    // 123456789012345678901234567890123456789012345678901234567890123456789
+    const std::string line1 = "1 25544U 98067A   26233.53315667  .00008864  00000+0  16558-3 0  9995";
+    const std::string old1 = "1 25544U 98067A   75233.53315667  .00008864  00000+0  16558-3 0  9995";
+    const std::string line2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581884";
+    const std::string zero2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511  0.00000000581884";
+    const std::string flying = "FLYING\r\n" + line1 + "\r\n" + line2 + "\r\n";
+    const std::string old = "OLD\r\n" + old1 + "\r\n" + line2 + "\r\n";
+    const std::string stopped = "STOPPED\r\n" + line1 + "\r\n" + zero2 + "\r\n";
+    struct Case {
+        const char* name;
+        std::string file;  // empty: the preset file
+        const char* at;
+        int status;
+        const char* note;
+        std::size_t passes;
+    };
+    const Case cases[] = {
+        {"every preset set 54 years on", "", "2080/08/21 18:00:00", 4,
+         "velmora-calc: 22 of 22 sets skipped (more than 50 years from the epoch)\n", 0},
+        {"one set of 1975", old + flying, "2026/08/21 18:00:00", 0,
+         "velmora-calc: 1 of 2 sets skipped (more than 50 years from the epoch)\n", 1},
+        {"one refused, one of 1975", stopped + old, "2026/08/21 18:00:00", 4,
+         "velmora-calc: 2 of 2 sets skipped (elements SGP4 cannot use: 1, more than 50 years from the epoch: 1)\n",
+         0},
+    };
+    for (const Case& c : cases) {
+        const std::string file = c.file.empty() ? tle_ : write("far.txt", c.file).string();
+        for (const bool json : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (json ? ", JSON" : ", table"));
+            std::vector<std::string> args{"--tle", file, "--tonight", "--at", c.at, "--landmark", "139.6917,35.6895",
+                                          "--hours", "10"};
+            if (json) args.push_back("--json");
+            const RunResult r = run(args);
+            EXPECT_EQ(r.exitCode, c.status) << r.err;
+            EXPECT_EQ(r.err, c.note);
+            // The table's heading or the array's brackets, and a line a pass.
+            EXPECT_EQ(linesOf(r.out).size(), (json && c.passes == 0 ? 1 : json ? 2 : 1) + c.passes) << r.out;
+        }
+    }
 }
 
 // The passes the search over the whole file lists are those of one pass

@@ -5,6 +5,7 @@
 // the TLE layout (checksums: digit sum of columns 1-68, '-' counting 1).
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -472,6 +473,11 @@ TEST(WriteProblem, NamesTheFileTheStepAndTheReason) {
         EXPECT_EQ(writeProblem(e), "d.txt: cannot create a temporary file: No such file or directory");
     }
     std::filesystem::remove_all(folder);
+    // A full disk (or a full quota) is called what it is.
+    for (const int err : {ENOSPC, EDQUOT}) {
+        EXPECT_EQ(writeProblem(FileError(FileStep::Write, err, "/velmora/dim.csv")), "dim.csv: cannot write: disk full")
+            << err;
+    }
 }
 
 }  // namespace

@@ -137,6 +137,38 @@ TEST_F(DownloadTools, NetpullWritesNothingOnFailureAndLogsWhy) {
     EXPECT_EQ(run(NETPULL_PATH, {}).exitCode, 2);
 }
 
+// netpull on a full disk: a 64 KiB tmpfs of the test's own, mounted in a
+// mount namespace of its own (which needs root) and filled before the run,
+// with the log of an earlier run in it. The file and "disk full" go to
+// standard error and to the log, and the exit status says that the manifest
+// could not be written, not that the data could not be fetched.
+TEST_F(DownloadTools, NetpullOnAFullDiskSaysSo) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a private tmpfs needs root (unshare -m); CI runs as root";
+    const fs::path small = folder_ / "small";
+    fs::create_directories(small);
+    const fs::path after = folder_ / "after.log";  // the log as the run left it, copied out of the namespace
+    const std::string script =
+        "mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 90\n"
+        "cp \"$2/velmora-sources.txt\" \"$1/\"\n"
+        "printf '2026/12/01 07:00:00 netpull: an earlier run\\n' > \"$1/netpull.log\"\n"
+        "dd if=/dev/zero of=\"$1/filler\" bs=1k count=100 2>/dev/null\n"
+        "cd \"$1\" && \"$3\" dim.csv\n"
+        "status=$?\n"
+        "cp \"$1/netpull.log\" \"$4\" && ls -A \"$1\" > \"$4.list\"\n"
+        "exit $status\n";
+    const RunResult r = testing::runProgram(
+        "/usr/bin/unshare", {"-m", "sh", "-c", script, "sh", small.string(), folder_.string(), NETPULL_PATH,
+                             after.string()},
+        fs::temp_directory_path());
+    if (!fs::exists(after.string() + ".list")) GTEST_SKIP() << "no mount namespace or tmpfs here: " << r.err;
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.err, "netpull: dim.csv: cannot write: disk full; no manifest written\n");
+    const std::string log = readFile(after);
+    EXPECT_EQ(log.rfind("2026/12/01 07:00:00 netpull: an earlier run\n", 0), 0u) << log;
+    EXPECT_NE(log.find(" netpull: dim.csv: cannot write: disk full; no manifest written\n"), std::string::npos) << log;
+    EXPECT_EQ(readFile(after.string() + ".list").find("dim.csv"), std::string::npos) << "no manifest, no part of one";
+}
+
 TEST_F(DownloadTools, ElemsyncReplacesTheFilesKeepingBackups) {
     const RunResult r = run(ELEMSYNC_PATH, {"--no-restart"});
     ASSERT_EQ(r.exitCode, 0) << r.err;

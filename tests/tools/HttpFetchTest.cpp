@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -261,6 +263,41 @@ TEST_F(CacheTest, ABodyThatFailsItsCheckIsNeverKept) {
         if (entry.path().extension() == ".body") std::ofstream(entry.path(), std::ios::trunc) << "x";
     }
     EXPECT_TRUE(get("/tle", t0 + 120).fromNetwork);
+}
+
+// A run killed while keeping a copy leaves its temporary files in the cache.
+// The next run removes those over ten minutes old even when it replaces
+// nothing (the copy still fresh) or only the entry (a 304); a temporary file
+// of a run writing now stays.
+TEST_F(CacheTest, TemporariesAKilledRunLeftGoAlsoWhenNoBodyIsReplaced) {
+    constexpr std::int64_t t0 = 1797000000;
+    server_.answer("/tle", {200, fixture_, {}, HttpAnswer::Kind::Normal, "\"v1\""});
+    ASSERT_TRUE(get("/tle", t0).ok);
+    char hash[24];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(server_.url("/tle"))));
+    const std::string killed = "." + std::string(hash) + ".body.a1B2c3";
+    const std::string killedEntry = "." + std::string(hash) + ".entry.Zz9yY8";
+    const std::string writingNow = "." + std::string(hash) + ".body.now123";
+    struct Row { const char* name; std::int64_t now; bool fromNetwork; };
+    const Row rows[] = {
+        {"the copy is fresh", t0 + 60, false},
+        {"the server answers 304", t0 + kReuseSeconds, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const std::string& name : {killed, killedEntry, writingNow}) {
+            std::ofstream(folder_ / name, std::ios::binary) << "part of a 2.7 MB catalogue";
+            if (name != writingNow) std::filesystem::last_write_time(folder_ / name, anHourAgo);
+        }
+        const CachedDownload d = get("/tle", r.now);
+        ASSERT_TRUE(d.ok) << d.problem;
+        EXPECT_EQ(d.fromNetwork, r.fromNetwork);
+        EXPECT_FALSE(std::filesystem::exists(folder_ / killed));
+        EXPECT_FALSE(std::filesystem::exists(folder_ / killedEntry));
+        EXPECT_TRUE(std::filesystem::exists(folder_ / writingNow));
+    }
+    EXPECT_EQ(server_.requestsFor("/tle"), 2);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(PassList, TheSkyChartsContextMenuOpensTheList) {
     openList();
     ASSERT_TRUE(window().isVisible());
     EXPECT_EQ(heading(),
-              std::string("Landmark 経度:139.6917 緯度:35.6895 の 2026/08/21 18:00 から 3 日間"));
+              std::string("Landmark 経度:139.6917 緯度:35.6895 の 2026/08/21 18:00 から 3 日間　軌道要素: 最古 1 日以内"));
 
     // The geostationary satellite first, then the ISS passes in time order.
     EXPECT_EQ(cellText(0, 0), std::string("HIMAWARI-8"));
@@ -86,7 +86,7 @@ TEST_F(PassList, UpdatesLeaveTheListAndANewTrackingStartRecomputesIt) {
     EXPECT_TRUE(window().isVisible()) << "the list outlives the run it was computed for";
     startTracking();
     EXPECT_EQ(heading(),
-              std::string("Landmark 経度:139.6917 緯度:35.6895 の 2026/08/22 06:00 から 3 日間"));
+              std::string("Landmark 経度:139.6917 緯度:35.6895 の 2026/08/22 06:00 から 3 日間　軌道要素: 最古 1 日以内"));
     EXPECT_EQ(cellText(0, 1), std::string("08/22 07:28:56"));
 }
 
@@ -113,7 +113,7 @@ TEST_F(PassList, SimulationListsFromTheSimulatedTime) {
     runTicks(60);  // one simulated minute a tick, after the start's own
     openList();
     EXPECT_EQ(heading(),
-              std::string("Landmark 経度:139.6917 緯度:35.6895 の 2026/08/21 19:01 から 3 日間"));
+              std::string("Landmark 経度:139.6917 緯度:35.6895 の 2026/08/21 19:01 から 3 日間　軌道要素: 最古 1 日以内"));
 }
 
 TEST_F(PassList, TheListEndsWithTheProgram) {

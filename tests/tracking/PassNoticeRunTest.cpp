@@ -137,6 +137,30 @@ TEST_F(PassNoticeRun, TheBoxSendsOneNoticeLeadMinutesBeforeTheVisiblePartAndARes
     EXPECT_TRUE(received(1));
 }
 
+// The wall clock set forward past the end of the visible pass and back
+// before it while tracking runs: the pass was announced and stays so.
+TEST_F(PassNoticeRun, OneNoticeWhenTheClockJumpsForwardAndBack) {
+    const struct {
+        const char* name;
+        minutes back;  // where the clock lands, from the visible part's start
+    } cases[] = {{"back before the lead time", minutes(-8)}, {"back within the lead time", minutes(-3)},
+                 {"back while it is seen", minutes(1)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshRun();
+        startTracking();
+        const Clock::time_point from = visibleFrom();
+        app_->passListController().switchNoticesOn(5);
+        runUntil(from - minutes(4));
+        ASSERT_TRUE(received(1));
+        clock_ = from + minutes(40);
+        runUntil(clock_ + minutes(2));
+        clock_ = from + c.back;
+        runUntil(from + minutes(15));
+        EXPECT_TRUE(received(1));
+    }
+}
+
 TEST_F(PassNoticeRun, AtOnceWhenThePassIsWithinTheLeadTimeAtStartOrSwitchOn) {
     const struct {
         const char* name;
@@ -194,6 +218,33 @@ TEST_F(PassNoticeRun, NotifyOnTheCommandLineTicksTheBoxWithItsMinutes) {
         EXPECT_EQ(list().spnNotifyMinutes->value(), c.minutes);
         EXPECT_TRUE(tracking().passNotices().isOn());
         EXPECT_EQ(tracking().passNotices().leadMinutes(), c.minutes);
+    }
+}
+
+// Three weeks before the preset's epoch (2026/08/21) the ISS's elements are
+// stale: its notice says so on a line of its own; a fresh run's does not.
+TEST_F(PassNoticeRun, TheNoticeOfAStaleSetSaysSo) {
+    const struct {
+        const char* name;
+        std::chrono::system_clock::time_point clock;
+        bool stale;
+    } cases[] = {{"elements of three weeks ahead", jst(2026, 8, 1, 2, 0), true},
+                 {"the elements' own day", jst(2026, 8, 22, 2, 0), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshRun();
+        clock_ = c.clock;
+        startTracking();
+        const Clock::time_point from = visibleFrom();
+        list().spnNotifyMinutes->setValue(5);
+        click(list().chkNotify);
+        runUntil(from - minutes(5) + seconds(9));
+        ASSERT_TRUE(received(1));
+        const QString body = standIn_.received[0].body;
+        EXPECT_EQ(body.contains(QStringLiteral("\n軌道要素が古い (")), c.stale) << body.toStdString();
+        EXPECT_EQ(body.contains(QStringLiteral(" 日後) ため、時刻や方向がずれていることがあります")), c.stale)
+            << body.toStdString();
+        standIn_.received.clear();
     }
 }
 

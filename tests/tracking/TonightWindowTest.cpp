@@ -74,7 +74,9 @@ protected:
         }
         return -1;
     }
-    std::string heading() { return window().lblHeading->text().toStdString(); }
+    // Where and from when the search ran; the element age after it has its
+    // own test (ElementAgeWindowsTest).
+    std::string heading() { return window().lblHeading->text().section(QStringLiteral("　"), 0, 0).toStdString(); }
     void openWindow() { panel().mnuTonight->trigger(); }
     bool waitForSearch() {
         return QTest::qWaitFor([this] { return !tonight().searching(); }, 60000);
@@ -103,7 +105,7 @@ protected:
 TEST_F(TonightWindow, TheListsContextMenuOpensASearchOfTheWholeCatalogue) {
     const QListView& list = *panel().lstSatellite;
     EXPECT_EQ(list.contextMenuPolicy(), Qt::ActionsContextMenu);
-    ASSERT_EQ(list.actions().size(), 1);
+    ASSERT_EQ(list.actions().size(), 2) << "今夜見える衛星… and アンテナ・無線機…";
     EXPECT_EQ(list.actions().front()->text(), QStringLiteral("今夜見える衛星…"));
     EXPECT_FALSE(window().isVisible());
 
@@ -314,6 +316,46 @@ TEST_F(TonightWindow, ABadLandmarkGivesTheStartCommandsMessageAndNoSearch) {
     }
 }
 
+// Far from every set's epoch no set can be searched: the window says why
+// nothing is listed instead of reporting a night without passes. With one
+// set left to search, those left out are counted, and with several reasons
+// the status line's tool tip names each.
+TEST_F(TonightWindow, SaysWhyNothingIsListedFarFromEveryEpoch) {
+    clock_ = jst(2080, 8, 21, 18, 0);
+    openAndWait();
+    EXPECT_EQ(rows().rowCount(), 0);
+    EXPECT_EQ(window().lblStatus->text().toStdString(), "計算できる衛星がありません (元期から50年を超える 22 個)");
+
+    // The ISS's elements with the latest epoch a set can have (2056), without
+    // drag, which would have brought it down by 2080, and with much drag,
+    // which SGP4 meets as an eccentricity out of range.
+    //          1         2         3         4         5         6
+    // 123456789012345678901234567890123456789012345678901234567890123456789
+    const std::string late1 = "1 25544U 98067A   56233.53315667  .00000000  00000+0  00000+0 0  9995";
+    const std::string fallen1 = "1 25544U 98067A   56233.53315667  .00000000  00000+0  30000+0 0  9995";
+    const std::string line2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581884";
+    folder_.write("TLE.txt", shippedDataFile("TLE.txt") + "LATE SET\r\n" + late1 + "\r\n" + line2 + "\r\n");
+    freshApplication();
+    panel().txtLandmark[0]->setText(QStringLiteral("139.6917"));
+    panel().txtLandmark[1]->setText(QStringLiteral("35.6895"));
+    clock_ = jst(2080, 8, 21, 18, 0);
+    openAndWait();
+    std::string status = window().lblStatus->text().toStdString();
+    EXPECT_TRUE(status.ends_with(" (元期から50年を超える 22 個を除く)")) << status;
+    EXPECT_TRUE(window().lblStatus->toolTip().isEmpty());
+
+    folder_.write("TLE.txt", shippedDataFile("TLE.txt") + "LATE SET\r\n" + late1 + "\r\n" + line2 + "\r\n" +
+                                 "FALLEN\r\n" + fallen1 + "\r\n" + line2 + "\r\n");
+    freshApplication();
+    panel().txtLandmark[0]->setText(QStringLiteral("139.6917"));
+    panel().txtLandmark[1]->setText(QStringLiteral("35.6895"));
+    clock_ = jst(2080, 8, 21, 18, 0);
+    openAndWait();
+    status = window().lblStatus->text().toStdString();
+    EXPECT_TRUE(status.ends_with(" (軌道を計算できない 23 個を除く)")) << status;
+    EXPECT_EQ(window().lblStatus->toolTip().toStdString(), "平均離心率が範囲外 1 個\n元期から50年を超える 22 個");
+}
+
 TEST_F(TonightWindow, CancelStopsTheSearchPartWay) {
     loadWholeCatalogue();
     openWindow();
@@ -425,7 +467,7 @@ TEST_F(TonightWindow, TheLockedListsRightClickStillOffersTheSearch) {
     QApplication::sendEvent(list.viewport(), &rightClick);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
+    ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions().front(), panel().mnuTonight);
     menu->actions().front()->trigger();
     menu->close();

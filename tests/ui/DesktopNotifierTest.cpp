@@ -9,17 +9,25 @@
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <ostream>
 
 #include "PrivateSessionBus.h"
 #include "passes/PassNotices.h"
 #include "timecal/JulianDate.h"
 
 namespace velmora {
+
+// Failures name the delivery.
+void PrintTo(DesktopNotifier::Delivery delivery, std::ostream* out) {
+    *out << QMetaEnum::fromType<DesktopNotifier::Delivery>().valueToKey(static_cast<int>(delivery));
+}
+
 namespace {
 
 double jdOfJst(int hour, int minute, int second) {
@@ -30,16 +38,23 @@ double jdOfJst(int hour, int minute, int second) {
 TEST(passNoticeText, SatelliteInTheSummaryTimesDirectionHeightAndBrightnessInTheBody) {
     struct Row { VisiblePart part; const char* summary; const char* body; };
     const Row rows[] = {
-        {{"ISS (ZARYA)", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94}, "ISS (ZARYA) がまもなく見えます",
+        {{"ISS (ZARYA)", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94, {}}, "ISS (ZARYA) がまもなく見えます",
          "04:14:10 北西 316° から 04:20:30 まで 最大仰角 10.9°"},
         // Times round to the nearest second, across the hour.
-        {{"ALOS-2 (DAICHI-2)", jdOfJst(19, 59, 59) + 0.6 / 86400, jdOfJst(20, 3, 0) - 0.3 / 86400, 44.9, 71.96},
+        {{"ALOS-2 (DAICHI-2)", jdOfJst(19, 59, 59) + 0.6 / 86400, jdOfJst(20, 3, 0) - 0.3 / 86400, 44.9, 71.96, {}},
          "ALOS-2 (DAICHI-2) がまもなく見えます", "20:00:00 北東 45° から 20:03:00 まで 最大仰角 72.0°"},
         // A known brightness is named; zero has no sign.
         {{"ISS (ZARYA)", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94, -2.7}, "ISS (ZARYA) がまもなく見えます",
          "04:14:10 北西 316° から 04:20:30 まで 最大仰角 10.9° 明るさ -2.7 等"},
         {{"HST", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94, -0.0}, "HST がまもなく見えます",
          "04:14:10 北西 316° から 04:20:30 まで 最大仰角 10.9° 明るさ 0.0 等"},
+        // Stale elements add a line; fresh ones, however old, do not.
+        {{"ISS (ZARYA)", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94, {}, {119.6, true}},
+         "ISS (ZARYA) がまもなく見えます",
+         "04:14:10 北西 316° から 04:20:30 まで 最大仰角 10.9°\n"
+         "軌道要素が古い (119 日前) ため、時刻や方向がずれていることがあります"},
+        {{"HIMAWARI-9", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 180, 48, {}, {45.2, false}},
+         "HIMAWARI-9 がまもなく見えます", "04:14:10 南 180° から 04:20:30 まで 最大仰角 48.0°"},
     };
     for (const Row& r : rows) {
         const PassNoticeText text = passNoticeText(r.part);
@@ -216,6 +231,63 @@ TEST_F(DesktopNotifierTest, NoNoticeForAnUnseenPassInSimulationOrAgainAfterARest
         }
         ASSERT_TRUE(run.settle());
         EXPECT_EQ(standIn_.received.size(), r.notices);
+    }
+}
+
+// One notice, one way. A service that answers after the wait, never or with
+// an error has the notice and may still show it; the tray's balloon would
+// reach the user through that same service, so a stand-in tray gets nothing.
+// Only a bus without the service falls back to the tray.
+TEST_F(DesktopNotifierTest, ANoticeGoesOneWayWhateverTheServiceAnswers) {
+    using Answer = StandInNotifications::Answer;
+    using Delivery = DesktopNotifier::Delivery;
+    struct Row {
+        const char* name;
+        bool service;
+        Answer answer;
+        std::size_t atService;
+        std::size_t balloons;
+        Delivery delivery;
+    };
+    const Row rows[] = {
+        {"answers at once", true, Answer::AtOnce, 1, 0, Delivery::Desktop},
+        {"answers after the wait", true, Answer::Late, 1, 0, Delivery::Unanswered},
+        {"never answers", true, Answer::Never, 1, 0, Delivery::Unanswered},
+        {"answers with an error", true, Answer::Error, 1, 0, Delivery::Unanswered},
+        {"no service on the bus", false, Answer::AtOnce, 0, 1, Delivery::TrayBalloon},
+    };
+    const QString path = QStringLiteral("/org/freedesktop/Notifications");
+    const QString serviceName = QStringLiteral("org.freedesktop.Notifications");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        standIn_.received.clear();
+        standIn_.answer = r.answer;
+        standIn_.lateMs = 600;
+        QDBusConnection service = connect(QStringLiteral("stand-in ") + QString::fromUtf8(r.name));
+        if (r.service) {
+            ASSERT_TRUE(service.registerObject(path, &standIn_, QDBusConnection::ExportAllSlots));
+            ASSERT_TRUE(service.registerService(serviceName));
+        }
+        DesktopNotifier notifier(connect(QStringLiteral("velmora ") + QString::fromUtf8(r.name)));
+        notifier.replyTimeoutMs = 300;
+        std::vector<QString> balloons;
+        notifier.trayBalloon = [&balloons](const PassNoticeText& text) {
+            balloons.push_back(text.summary);
+            return true;
+        };
+        PassNotices notices(5);
+        TrackingRun run(notices, notifier);
+        run.updates(iss(), issLook(), false, minutesBefore(6), kVisibleTo, 30);
+        ASSERT_EQ(run.sent, 1);
+        ASSERT_TRUE(run.settle());
+        QTest::qWait(800);  // past the late answer, for anything that should not come
+        EXPECT_EQ(standIn_.received.size(), r.atService);
+        EXPECT_EQ(balloons.size(), r.balloons);
+        EXPECT_EQ(run.delivered, std::vector{r.delivery});
+        if (r.service) {
+            service.unregisterService(serviceName);
+            service.unregisterObject(path);
+        }
     }
 }
 

@@ -61,7 +61,7 @@ TEST(PassListWindow, ListsPassesInTimeOrderWithJapaneseColumnsAndVisiblePassesMa
     searches[2].result.passes = {pass(3000, 3500, 20), pass(9000, 9500, 30, Pass::Span{kJd + 9100 * kSecond,
                                                                                  kJd + 9200 * kSecond})};
     searches[3].name = "ARASE";
-    window.showPasses({139.6917, 35.6895, kJd, 3}, searches);
+    window.showPasses({139.6917, 35.6895, kJd, 3, std::nullopt}, searches);
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("今後の通過"));
     EXPECT_EQ(window.lblHeading->text(), QStringLiteral("Landmark 経度:139.6917 緯度:35.6895 の 2026/08/21 21:00 から 3 日間"));
@@ -101,12 +101,12 @@ TEST(PassListWindow, RefillingReplacesTheListAndNotesWherePropagationStopped) {
     std::vector<SatellitePasses> searches(1);
     searches[0].name = "DECAYING";
     searches[0].result.passes = {pass(600, 1200, 30), pass(6600, 7000, 10)};
-    window.showPasses({137, 35, kJd, 3}, searches);
+    window.showPasses({137, 35, kJd, 3, std::nullopt}, searches);
     ASSERT_EQ(window.tblPasses->rowCount(), 2);
 
     searches[0].result.passes.resize(1);
     searches[0].result.failedJd = kJd + 5000 * kSecond;
-    window.showPasses({137, 35, kJd, 3}, searches);
+    window.showPasses({137, 35, kJd, 3, std::nullopt}, searches);
     ASSERT_EQ(window.tblPasses->rowCount(), 2);
     EXPECT_EQ(text(*window.tblPasses, 0, 1), QStringLiteral("08/21 21:10:00"));
     EXPECT_EQ(text(*window.tblPasses, 1, 1), QStringLiteral("08/21 22:23:20 以降は軌道を計算できません"));

@@ -126,7 +126,8 @@ int main(int argc, char* argv[]) {
     searches[1].name = "HIMAWARI-9";
     searches[1].result.alwaysAbove = PassPoint{jd, 178.1, 48.6};
     searches[2].name = "ARASE";
-    passes.showPasses({139.6917, 35.6895, jd, 3}, searches);
+    // The ISS's elements a month old: the heading warns.
+    passes.showPasses({139.6917, 35.6895, jd, 3, ElementAge{29.6, true}}, searches);
     save(passes, dir);
 
     FrmTonight tonight;

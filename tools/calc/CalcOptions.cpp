@@ -66,6 +66,10 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
             o.list = true;
             continue;
         }
+        if (a == "--ages") {
+            o.ages = true;
+            continue;
+        }
         if (a == "--json") {
             haveJson = true;
             continue;
@@ -182,9 +186,12 @@ ParseResult parseArguments(const std::vector<std::string>& args) {
     if ((o.maxMagnitude || o.unknownMagnitudes) && !o.tonight) return fail("--max-mag and --unknown-mag go with --tonight");
     if (o.unknownMagnitudes && !o.maxMagnitude) return fail("--unknown-mag goes with --max-mag");
     if (o.stdmagFile && !o.tonight && !o.passes) return fail("--stdmag goes with --passes or --tonight");
+    if (o.ages && !o.list) return fail("--ages goes with --list");
     if (o.list) {
-        if (!o.satelliteKeys.empty() || haveAt || o.passes) return fail("--list takes no --sat, --at or --passes");
+        if (haveAt && !o.ages) return fail("--at goes with --list only with --ages");
+        if (!o.satelliteKeys.empty() || o.passes) return fail("--list takes no --sat or --passes");
         if (o.tonight) return fail("--list takes no --tonight");
+        if (haveAt) o.agesAt = o.at;
         return {o, {}};
     }
     if (o.tonight) {
@@ -224,7 +231,7 @@ const char* usageText() {
     return R"(velmora-calc: where tracked satellites stand, computed as VELMORA computes them
 
 usage:
-  velmora-calc --tle FILE --list
+  velmora-calc --tle FILE --list [--ages [--at "YYYY/MM/DD hh:mm:ss"]]
   velmora-calc --tle FILE --sat KEY [--sat KEY ...] --at "YYYY/MM/DD hh:mm:ss"
                [--start "YYYY/MM/DD hh:mm:ss"] [--landmark LON,LAT] [--tilt DEG]
                [--steps N --step-min M] [--model sgp4|classic]
@@ -239,6 +246,14 @@ usage:
   --tle FILE        element file (two-line element sets with name lines, CP932)
   --list            print the satellite list, one "name number" per line, then
                     the number of sets as 衛星(N件)
+  --ages            with --list: after each set's name and number, two blanks,
+                    its epoch (JST) "YYYY/MM/DD hh:mm:ss", two blanks and its
+                    element age in days to a tenth (negative for an epoch
+                    after the time) at --at, or now without --at. Elements
+                    are stale past 14 days for a period under 225 minutes,
+                    past 60 days for a longer one, and with an epoch more
+                    than 14 days after the time; positions and pass times
+                    from stale elements can be far off
   --sat KEY         a catalogue number as written in the file, or else part of a
                     name (ASCII letters in either case; first match in file
                     order); up to five, tracked as slots 1..5 in the order given
@@ -291,7 +306,9 @@ usage:
                     the horizon); one line per pass in time order, or with
                     --json one array of objects {"sat", "rise", "riseAz",
                     "culmination", "culminationAz", "maxElevation", "set",
-                    "setAz", "visible", "magnitude"}. A pass already under way rises at
+                    "setAz", "visible", "magnitude", "elementAgeDays"}, the
+                    last the age of the satellite's elements at --at in days to
+                    a tenth (see --ages). A pass already under way rises at
                     --at; a satellite that never sets is one line "always
                     above" ({"sat", "alwaysAbove": true, "azimuth",
                     "elevation"} at --at). The landmark is on the WGS-84
@@ -311,11 +328,14 @@ usage:
                     the horizon (JST); or with --json one array of objects
                     {"sat", "number", "rise", "culmination", "set",
                     "maxElevation", "visibleStart", "visibleEnd",
-                    "visibleMaxElevation", "magnitude"}, "number" as written in
-                    the file, with the brightness as --passes gives it. The
-                    number of sets skipped because SGP4 cannot use their
-                    elements goes to the error output, and with --max-mag the
-                    passes it left out.
+                    "visibleMaxElevation", "magnitude", "elementAgeDays"},
+                    "number" as written in the file, the brightness and
+                    "elementAgeDays" as --passes gives them. The number of sets
+                    skipped because SGP4 cannot use their elements or place
+                    them at --at (more than 50 years from the epoch, come down)
+                    goes to the error output with the reason, and with
+                    --max-mag the passes it left out; status 4 when every set
+                    was skipped.
   --hours H         hours to search with --tonight, 1..48 (default 12)
   --max-mag M       with --tonight: only passes with a known brightness of
                     magnitude M or brighter, -5..15
@@ -344,7 +364,8 @@ usage:
 exit status: 0 done, 1 output not written, 2 bad arguments,
              3 element file rejected (or the --stdmag file unreadable),
              4 a satellite below the surface or with impossible elements
-             (or elements SGP4 cannot propagate)
+             (or elements SGP4 cannot propagate; with --tonight, every set
+             skipped)
 )";
 }
 

@@ -19,6 +19,10 @@ struct CalcOptions {
     bool help = false;
     std::string tleFile;
     bool list = false;
+    // --list --ages: each set's epoch and element age at `agesAt` (--at), or
+    // at the clock's time when that is empty.
+    bool ages = false;
+    std::optional<LocalTime> agesAt;
     std::vector<std::string> satelliteKeys;  // at most five
     LocalTime at{};
     std::optional<LocalTime> start;          // defaults to `at`

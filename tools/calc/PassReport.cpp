@@ -1,9 +1,12 @@
 #include "PassReport.h"
 
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "JsonText.h"
 #include "catalog/Utf8Columns.h"
+#include "orbit/ElementAge.h"
 
 namespace velmora::calc {
 
@@ -51,6 +54,9 @@ std::string jsonArray(const std::vector<std::string>& objects) {
 
 std::string trimmedName(const ElementSet& set) { return set.name.substr(0, set.name.find_last_not_of(' ') + 1); }
 
+// The sets SGP4 refuses at their epoch, whatever its reason.
+constexpr const char* kRefusedReason = "elements SGP4 cannot use";
+
 const char* reasonOf(Sgp4Error error) {
     switch (error) {
         case Sgp4Error::MeanEccentricity: return "mean eccentricity out of range";
@@ -65,7 +71,24 @@ const char* reasonOf(Sgp4Error error) {
     return "no error";
 }
 
+struct SkipReason {
+    std::size_t sets;
+    const char* reason;
+};
+
+std::vector<SkipReason> skipReasons(const TonightResult& tonight) {
+    std::vector<SkipReason> out;
+    if (tonight.refused > 0) out.push_back({tonight.refused, kRefusedReason});
+    for (const auto& [error, sets] : tonight.unplaced) out.push_back({sets, reasonOf(error)});
+    return out;
+}
+
 }  // namespace
+
+std::string ageDays(double days) {
+    const double tenths = std::round(days * 10);
+    return fixed("%.1f", tenths == 0 ? 0.0 : tenths / 10);
+}
 
 std::string failureNote(const SatellitePasses& satellite) {
     const std::string reason = reasonOf(satellite.failure);
@@ -104,7 +127,7 @@ std::string passTable(const std::vector<SatellitePasses>& searches, double minEl
     return out;
 }
 
-std::string passJson(const std::vector<SatellitePasses>& searches) {
+std::string passJson(const std::vector<SatellitePasses>& searches, const std::vector<double>& elementAgeDays) {
     std::vector<std::string> objects;
     for (const ScheduleEntry& entry : timeOrdered(searches)) {
         const SatellitePasses& satellite = searches[entry.satellite];
@@ -127,6 +150,7 @@ std::string passJson(const std::vector<SatellitePasses>& searches) {
             o.field("azimuth", degrees(at.azimuth));
             o.field("elevation", degrees(at.elevation));
         }
+        o.field("elementAgeDays", ageDays(elementAgeDays[entry.satellite]));
         objects.push_back(o.close());
     }
     return jsonArray(objects);
@@ -151,7 +175,7 @@ std::string tonightTable(const TonightResult& tonight, std::span<const ElementSe
     return out;
 }
 
-std::string tonightJson(const TonightResult& tonight, std::span<const ElementSet> sets) {
+std::string tonightJson(const TonightResult& tonight, std::span<const ElementSet> sets, double fromJd) {
     std::vector<std::string> objects;
     for (const TonightPass& found : tonight.passes) {
         const ElementSet& set = sets[found.set];
@@ -167,9 +191,23 @@ std::string tonightJson(const TonightResult& tonight, std::span<const ElementSet
         o.field("visibleEnd", quoted(jstText(found.visibleEnd.jd)));
         o.field("visibleMaxElevation", degrees(found.visibleHighest.elevation));
         o.field("magnitude", magnitudeJson(found.magnitude));
+        o.field("elementAgeDays", ageDays(elementAge(set.epochJD, set.meanMotion, fromJd).days));
         objects.push_back(o.close());
     }
     return jsonArray(objects);
+}
+
+std::string tonightSkipNote(const TonightResult& tonight, std::size_t setCount) {
+    const std::vector<SkipReason> reasons = skipReasons(tonight);
+    std::string why;
+    if (reasons.size() <= 1) {
+        why = reasons.empty() ? kRefusedReason : reasons.front().reason;
+    } else {
+        for (const SkipReason& r : reasons) {
+            why += (why.empty() ? "" : ", ") + std::string(r.reason) + ": " + std::to_string(r.sets);
+        }
+    }
+    return std::to_string(tonight.skipped()) + " of " + std::to_string(setCount) + " sets skipped (" + why + ")";
 }
 
 }  // namespace velmora::calc

@@ -22,14 +22,25 @@ std::string passTable(const std::vector<SatellitePasses>& searches, double minEl
 std::string failureNote(const SatellitePasses& satellite);
 
 // One JSON array of the passes in time order, one object a line.
-std::string passJson(const std::vector<SatellitePasses>& searches);
+// `elementAgeDays` holds each satellite's element age, in the searches' order.
+std::string passJson(const std::vector<SatellitePasses>& searches, const std::vector<double>& elementAgeDays);
 
 // What can be seen: a header line, then one line per visible pass in order
 // of the visible part's start (JST, elevations in deg). `sets` are those the
 // search ran over.
 std::string tonightTable(const TonightResult& tonight, std::span<const ElementSet> sets);
 
-// The same as one JSON array, one object a line.
-std::string tonightJson(const TonightResult& tonight, std::span<const ElementSet> sets);
+// The same as one JSON array, one object a line, with each set's element
+// age at `fromJd` (UT), the time searched from.
+std::string tonightJson(const TonightResult& tonight, std::span<const ElementSet> sets, double fromJd);
+
+// An element age in days to a tenth, as the JSON and the --ages list give it
+// ("-0.0" never appears).
+std::string ageDays(double days);
+
+// How many of the `setCount` sets searched were skipped, and why:
+// "3 of 22 sets skipped (elements SGP4 cannot use)"; with several reasons
+// each has its count: "(elements SGP4 cannot use: 1, the orbit has decayed: 2)".
+std::string tonightSkipNote(const TonightResult& tonight, std::size_t setCount);
 
 }  // namespace velmora::calc

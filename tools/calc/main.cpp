@@ -23,6 +23,7 @@
 #include "catalog/StandardMagnitudes.h"
 #include "elements/TableFile.h"
 #include "orbit/AccurateModel.h"
+#include "orbit/ElementAge.h"
 #include "passes/SatellitePasses.h"
 #include "passes/TonightSearch.h"
 #include "platform/Numbers.h"
@@ -33,6 +34,7 @@
 #include "run/RunTexts.h"
 #include "run/Tick.h"
 #include "run/TrackingSetup.h"
+#include "run/UpdateCycle.h"
 #include "timecal/JulianDate.h"
 #include "view3d/SatelliteView.h"
 
@@ -120,8 +122,24 @@ private:
     std::unique_ptr<TextWriter> writer_;
 };
 
-int listCatalog(const ProgramState& state) {
-    for (int k = 1; k <= state.CatalogCount; ++k) std::cout << listItemText(state.Catalog[k]) << '\n';
+// The time a set of the list is aged at: --at, or the clock's now.
+double agesJd(const CalcOptions& o) {
+    if (!o.agesAt) return clockJd(std::chrono::system_clock::now());
+    const LocalTime& t = *o.agesAt;
+    return GD2JD2(t[0], t[1], t[2], t[3], t[4], t[5], 1);
+}
+
+int listCatalog(const ProgramState& state, const CalcOptions& o) {
+    const double atJd = o.ages ? agesJd(o) : 0;
+    for (int k = 1; k <= state.CatalogCount; ++k) {
+        const ElementSet& set = state.Catalog[k];
+        std::cout << listItemText(set);
+        if (o.ages) {
+            std::cout << "  " << jstText(set.epochJD) << "  "
+                      << ageDays(elementAge(set.epochJD, set.meanMotion, atJd).days);
+        }
+        std::cout << '\n';
+    }
     std::cout << catalogTooltip(state.CatalogCount) << '\n';
     return kDone;
 }
@@ -179,16 +197,18 @@ int listPasses(const ProgramState& state, const std::vector<int>& entries, const
     if (!magnitudes) return kFileRejected;
     const PassRequest request = passRequestOf(o, o.days);
     std::vector<SatellitePasses> searches;
+    std::vector<double> ages;
     int status = kDone;
     for (int entry : entries) {
         const ElementSet& set = state.Catalog[static_cast<std::size_t>(entry)];
         searches.push_back(searchPasses(set.name, sgp4ElementsOf(set), request, magnitudes->of(set.catalogNumber)));
+        ages.push_back(elementAge(set.epochJD, set.meanMotion, request.startJd).days);
         if (searches.back().failure != Sgp4Error::None) {
             std::cerr << "velmora-calc: " << failureNote(searches.back()) << '\n';
             status = kImpact;
         }
     }
-    std::cout << (o.format == OutputFormat::Json ? passJson(searches) : passTable(searches, o.minElevation));
+    std::cout << (o.format == OutputFormat::Json ? passJson(searches, ages) : passTable(searches, o.minElevation));
     return status;
 }
 
@@ -201,17 +221,19 @@ int listTonight(const ProgramState& state, const CalcOptions& o) {
     options.magnitudes = &*magnitudes;
     options.magnitudeLimit = o.maxMagnitude;
     options.unknownMagnitudes = o.unknownMagnitudes;
-    const TonightResult tonight = searchTonight(sets, passRequestOf(o, o.hours / 24.0), nullptr, options);
-    std::cout << (o.format == OutputFormat::Json ? tonightJson(tonight, sets) : tonightTable(tonight, sets));
-    std::cerr << "velmora-calc: " << tonight.refused << " of " << sets.size()
-              << " sets skipped (elements SGP4 cannot use)\n";
+    const PassRequest request = passRequestOf(o, o.hours / 24.0);
+    const TonightResult tonight = searchTonight(sets, request, nullptr, options);
+    std::cout << (o.format == OutputFormat::Json ? tonightJson(tonight, sets, request.startJd)
+                                                 : tonightTable(tonight, sets));
+    std::cerr << "velmora-calc: " << tonightSkipNote(tonight, sets.size()) << '\n';
     if (o.maxMagnitude) {
         std::cerr << "velmora-calc: " << tonight.fainter << " visible passes fainter than magnitude "
                   << shortestDecimal(*o.maxMagnitude) << " left out";
         if (!o.unknownMagnitudes) std::cerr << ", " << tonight.unknown << " with no standard magnitude";
         std::cerr << '\n';
     }
-    return kDone;
+    // Nothing could be searched, as --passes ends for a set SGP4 cannot place.
+    return !sets.empty() && tonight.skipped() == sets.size() ? kImpact : kDone;
 }
 
 int run(const CalcOptions& o) {
@@ -221,7 +243,7 @@ int run(const CalcOptions& o) {
         std::cerr << catalogLoadMessage(loaded.failure()) << '\n';
         return kFileRejected;
     }
-    if (o.list) return listCatalog(*state);
+    if (o.list) return listCatalog(*state, o);
     if (o.tonight) return listTonight(*state, o);
     // The pictures' centres and scales, as after a load in the windows and
     // (the satellite view's) at tracking start.

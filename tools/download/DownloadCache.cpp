@@ -118,6 +118,11 @@ CachedDownload fetchThroughCache(const fs::path& cacheFolder, const std::string&
                                  const FetchLimits& limits, const std::string& tool, std::int64_t now,
                                  const FetchProgress& progress) {
     const CacheFiles files = filesOf(cacheFolder, url);
+    // A run killed while keeping a copy left its temporary files; a fresh
+    // copy or a 304 replaces no body, so they are cleared here, not only when
+    // the next download replaces the files.
+    removeStaleTemporaries(files.body);
+    removeStaleTemporaries(files.entry);
     auto copy = keptCopy(files, url);
     // A copy from the future (a clock set back) is not trusted as fresh.
     if (copy && copy->first.fetchedAt <= now && now - copy->first.fetchedAt < kReuseSeconds) {

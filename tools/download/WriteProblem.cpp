@@ -1,5 +1,6 @@
 #include "WriteProblem.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -22,8 +23,9 @@ const char* stepText(FileStep step) {
 
 std::string writeProblem(const FileError& error) {
     const int err = error.systemError() != 0 ? error.systemError() : EIO;
-    return std::filesystem::path(error.path()).filename().string() + ": " + stepText(error.step()) + ": " +
-           std::strerror(err);
+    // The system's own words for a full disk name a device, not the cause.
+    const std::string reason = err == ENOSPC || err == EDQUOT ? "disk full" : std::strerror(err);
+    return std::filesystem::path(error.path()).filename().string() + ": " + stepText(error.step()) + ": " + reason;
 }
 
 }  // namespace velmora::download

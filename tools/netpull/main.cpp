@@ -5,8 +5,9 @@
 // the newest epoch, plus the published program version when a release source
 // gives one. dim.csv is the only name it takes. The manifest is replaced
 // through a temporary file; on any failure a manifest left from an earlier
-// run is removed (it must not answer for this one), netpull.log says why,
-// and the program then reports that the download site cannot be reached.
+// run is removed (it must not answer for this one), standard error and
+// netpull.log say why, and the exit status tells the program whether the
+// site could not be reached or the manifest could not be written.
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -35,11 +36,14 @@ constexpr const char* kHelpText =
     "                    only name taken\n"
     "  netpull --help    this text\n"
     "\n"
-    "Exit status 0: manifest written; 1: no manifest (the reason is in netpull.log);\n"
-    "2: bad arguments.\n";
+    "Exit status 0: manifest written; 1: no manifest, the data could not be fetched;\n"
+    "2: bad arguments; 3: no manifest, it could not be written (a full disk). The\n"
+    "reason goes to standard error and to netpull.log.\n";
+
+enum ExitCode { kWritten = 0, kNotFetched = 1, kUsage = 2, kNotWritten = 3 };
 
 // Fetches, checks and writes the manifest; the reason in `problem` when not.
-bool writeManifest(const std::filesystem::path& folder, const ToolLog& log, std::string& problem) {
+ExitCode writeManifest(const std::filesystem::path& folder, const ToolLog& log, std::string& problem) {
     std::vector<std::string> problems;
     const Sources sources = readSourcesFile(folder, problems);
     for (const std::string& entry : problems) log.write(entry);
@@ -48,12 +52,12 @@ bool writeManifest(const std::filesystem::path& folder, const ToolLog& log, std:
     const CompleteDownload complete = downloadComplete(setting, sources.complete);
     if (!complete.ok) {
         problem = sources.complete + ": " + complete.problem;
-        return false;
+        return kNotFetched;
     }
     const std::optional<JstDate> newest = newestEpochDate(complete.check.sets);
     if (!newest) {
         problem = sources.complete + ": no epoch gives a date";
-        return false;
+        return kNotFetched;
     }
 
     std::optional<std::string> version;
@@ -75,9 +79,9 @@ bool writeManifest(const std::filesystem::path& folder, const ToolLog& log, std:
         replaceFile(folder / kManifestFileName, manifestBytes(*newest, version), {.keepMode = true});
     } catch (const FileError& e) {
         problem = writeProblem(e);
-        return false;
+        return kNotWritten;
     }
-    return true;
+    return kWritten;
 }
 
 int run(int argc, char* argv[]) {
@@ -90,14 +94,17 @@ int run(int argc, char* argv[]) {
     if (argc != 2 || std::strcmp(argv[1], kManifestFileName) != 0) {
         log.write("usage: netpull dim.csv");
         std::cerr << kUsageText;
-        return 2;
+        return kUsage;
     }
     std::string problem;
-    if (writeManifest(folder, log, problem)) return 0;
+    const ExitCode status = writeManifest(folder, log, problem);
+    if (status == kWritten) return status;
     std::error_code ignored;
     std::filesystem::remove(folder / kManifestFileName, ignored);
+    // Standard error first: on a full disk the log may take nothing.
+    std::cerr << "netpull: " << problem << "; no manifest written\n";
     log.write(problem + "; no manifest written");
-    return 1;
+    return status;
 }
 
 }  // namespace
