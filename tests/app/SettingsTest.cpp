@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,8 +65,14 @@ protected:
     void writeSettings(const std::string& text) const { folder_.write("config/velmora/velmora.conf", text); }
 
     // As the program starts: the settings, the start-up procedure, then OK
-    // on the element choice (whatever source it offers).
+    // on the element choice (whatever source it offers). The clock stands on
+    // the preset's epoch day, so that a tracking start shows no box about old
+    // elements.
     void startProgram(bool reset = false, bool modelGiven = false) {
+        app_->tracking().readClock = [] {
+            return std::chrono::system_clock::time_point{std::chrono::sys_days{std::chrono::year{2026} / 8 / 20} +
+                                                         std::chrono::hours{19}};
+        };
         app_->settings().start(reset, modelGiven);
         runStartUp(*app_);
         app_->frmTLE().show();
