@@ -21,7 +21,7 @@ constexpr double kMinute = 1.0 / 1440;
 double at(double minute) { return kJd + minute * kMinute; }
 
 VisiblePart part(const std::string& satellite, double fromMinute, double toMinute) {
-    return {satellite, at(fromMinute), at(toMinute), 300, 20, {}};
+    return {satellite, at(fromMinute), at(toMinute), 300, 20, {}, {}};
 }
 
 // "ISS@10": the satellite and the minute its visible part begins.

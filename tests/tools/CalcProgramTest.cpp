@@ -771,8 +771,8 @@ TEST_F(CalcProgram, TonightBrightnessLimit) {
     const std::vector<std::string> objects = linesOf(bright.out);
     ASSERT_EQ(objects.size(), 4u) << bright.out;
     EXPECT_EQ(fieldText(objects[1], "visibleStart"), "2026/08/22 02:41:12");
-    EXPECT_NE(objects[1].find("\"magnitude\":0.9}"), std::string::npos) << objects[1];
-    EXPECT_NE(objects[2].find("\"magnitude\":0.7}"), std::string::npos) << objects[2];
+    EXPECT_NE(objects[1].find("\"magnitude\":0.9,"), std::string::npos) << objects[1];
+    EXPECT_NE(objects[2].find("\"magnitude\":0.7,"), std::string::npos) << objects[2];
 
     std::vector<std::string> withUnknown = base;
     withUnknown.push_back("--unknown-mag");
@@ -803,8 +803,8 @@ TEST_F(CalcProgram, StandardMagnitudesFromAnotherFile) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     // Three magnitudes fainter than with -2.0: 0.9 and 0.7 become 3.9 and 3.7.
-    EXPECT_NE(r.out.find("\"magnitude\":3.9}"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"magnitude\":3.7}"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"magnitude\":3.9,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"magnitude\":3.7,"), std::string::npos) << r.out;
 
     args = base;
     args.push_back((dir_ / "none.txt").string());

@@ -147,6 +147,9 @@ TEST_F(ElementAgeWindows, ThePassListHeadingNamesTheOldestTrackedSet) {
 TEST_F(ElementAgeWindows, TheTonightWindowNamesTheOldestSetAndCountsTheStalePasses) {
     clock_ = jst(2026, 9, 20, 12, 0);
     FrmTonight& window = app_->frmTonight();
+    // Every visible pass, whatever its brightness.
+    window.setMagnitudeLimit(FrmTonight::kFaintestLimit);
+    window.chkUnknownMagnitude->setChecked(true);
     panel().mnuTonight->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !app_->tonight().searching(); }, 60000));
     const TonightListModel& rows = window.rows();
@@ -170,15 +173,16 @@ TEST_F(ElementAgeWindows, TheTonightWindowNamesTheOldestSetAndCountsTheStalePass
     EXPECT_TRUE(heading.ends_with(warned("軌道要素: 最古 29 日前"))) << heading;
 }
 
-// A whole catalogue of stale sets, some of them left out: the status still
-// shows whole beside the buttons.
+// A whole catalogue of stale sets, passes and sets left out for every reason
+// at once: the status still shows whole beside the buttons.
 TEST(TonightStatus, TheLongestStatusFitsItsLabel) {
     FrmTonight window;
     std::vector<TonightRow> rows(15234);
     for (TonightRow& row : rows) row.age = {119, true};
-    window.showFound(std::move(rows), 1234, {});
+    window.showFound(std::move(rows), TonightLeftOut{1234, {}, 912, 14211, false});
     const QLabel& status = *window.lblStatus;
-    EXPECT_EQ(status.text().toStdString(), "見える通過 15234 件、うち 15234 件は軌道要素が古い (軌道を計算できない 1234 個を除く)");
+    EXPECT_EQ(status.text().toStdString(), "見える通過 15234 件、うち 15234 件は軌道要素が古い (4.0 等より暗い 912 件、"
+                                           "明るさ不明の 14211 件、軌道を計算できない 1234 個を除く)");
     const QRect room = status.contentsRect();
     const QRect needed =
         status.fontMetrics().boundingRect(room, status.wordWrap() ? Qt::TextWordWrap : 0, status.text());

@@ -36,10 +36,12 @@ protected:
         panel().txtLandmark[0]->setText(QStringLiteral("139.6917"));
         panel().txtLandmark[1]->setText(QStringLiteral("35.6895"));
         clock_ = jst(2026, 8, 21, 18, 0);
-        state().StandardMagnitudeList = StandardMagnitudes::parse(shippedDataFile("stdmag.txt"));
         showEveryVisiblePass();
     }
+    // Every visible pass listed, brightness known where the shipped list
+    // knows it.
     void showEveryVisiblePass() {
+        state().StandardMagnitudeList = StandardMagnitudes::parse(shippedDataFile("stdmag.txt"));
         window().setMagnitudeLimit(FrmTonight::kFaintestLimit);
         window().chkUnknownMagnitude->setChecked(true);
     }
@@ -336,6 +338,7 @@ TEST_F(TonightWindow, SaysWhyNothingIsListedFarFromEveryEpoch) {
     const std::string line2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581884";
     folder_.write("TLE.txt", shippedDataFile("TLE.txt") + "LATE SET\r\n" + late1 + "\r\n" + line2 + "\r\n");
     freshApplication();
+    showEveryVisiblePass();
     panel().txtLandmark[0]->setText(QStringLiteral("139.6917"));
     panel().txtLandmark[1]->setText(QStringLiteral("35.6895"));
     clock_ = jst(2080, 8, 21, 18, 0);
@@ -347,6 +350,7 @@ TEST_F(TonightWindow, SaysWhyNothingIsListedFarFromEveryEpoch) {
     folder_.write("TLE.txt", shippedDataFile("TLE.txt") + "LATE SET\r\n" + late1 + "\r\n" + line2 + "\r\n" +
                                  "FALLEN\r\n" + fallen1 + "\r\n" + line2 + "\r\n");
     freshApplication();
+    showEveryVisiblePass();
     panel().txtLandmark[0]->setText(QStringLiteral("139.6917"));
     panel().txtLandmark[1]->setText(QStringLiteral("35.6895"));
     clock_ = jst(2080, 8, 21, 18, 0);

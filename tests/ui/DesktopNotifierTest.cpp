@@ -38,15 +38,15 @@ double jdOfJst(int hour, int minute, int second) {
 TEST(passNoticeText, SatelliteInTheSummaryTimesDirectionHeightAndBrightnessInTheBody) {
     struct Row { VisiblePart part; const char* summary; const char* body; };
     const Row rows[] = {
-        {{"ISS (ZARYA)", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94, {}}, "ISS (ZARYA) がまもなく見えます",
+        {{"ISS (ZARYA)", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94, {}, {}}, "ISS (ZARYA) がまもなく見えます",
          "04:14:10 北西 316° から 04:20:30 まで 最大仰角 10.9°"},
         // Times round to the nearest second, across the hour.
-        {{"ALOS-2 (DAICHI-2)", jdOfJst(19, 59, 59) + 0.6 / 86400, jdOfJst(20, 3, 0) - 0.3 / 86400, 44.9, 71.96, {}},
+        {{"ALOS-2 (DAICHI-2)", jdOfJst(19, 59, 59) + 0.6 / 86400, jdOfJst(20, 3, 0) - 0.3 / 86400, 44.9, 71.96, {}, {}},
          "ALOS-2 (DAICHI-2) がまもなく見えます", "20:00:00 北東 45° から 20:03:00 まで 最大仰角 72.0°"},
         // A known brightness is named; zero has no sign.
-        {{"ISS (ZARYA)", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94, -2.7}, "ISS (ZARYA) がまもなく見えます",
+        {{"ISS (ZARYA)", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94, -2.7, {}}, "ISS (ZARYA) がまもなく見えます",
          "04:14:10 北西 316° から 04:20:30 まで 最大仰角 10.9° 明るさ -2.7 等"},
-        {{"HST", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94, -0.0}, "HST がまもなく見えます",
+        {{"HST", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94, -0.0, {}}, "HST がまもなく見えます",
          "04:14:10 北西 316° から 04:20:30 まで 最大仰角 10.9° 明るさ 0.0 等"},
         // Stale elements add a line; fresh ones, however old, do not.
         {{"ISS (ZARYA)", jdOfJst(4, 14, 10), jdOfJst(4, 20, 30), 316.2, 10.94, {}, {119.6, true}},

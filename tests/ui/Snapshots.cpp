@@ -137,13 +137,14 @@ int main(int argc, char* argv[]) {
     for (int k = 0; k < 5; ++k) {
         const double from = jd + (1200 + 2400 * k) * second;
         TonightRow row{QString::fromUtf8(names[k]), QStringLiteral("%1").arg(25544 + 7 * k), k, from,
-                       from + 300 * second, PassPoint{from + 120 * second, 40.0 * k, 30.0 + 9 * k}, std::nullopt};
+                       from + 300 * second, PassPoint{from + 120 * second, 40.0 * k, 30.0 + 9 * k}, std::nullopt,
+                       ElementAge{3.2 + k, false}};
         if (k == 0) row.magnitude = -2.3;
         if (k == 2) row.magnitude = 1.8;
         rows.push_back(row);
     }
     tonight.chkUnknownMagnitude->setChecked(true);
-    tonight.showFound(std::move(rows), {0, 912, 0, false});
+    tonight.showFound(std::move(rows), {0, {}, 912, 0, false});
     save(tonight, dir);
     return 0;
 }
