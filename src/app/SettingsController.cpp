@@ -164,10 +164,12 @@ SettingsController::SettingsController(Application& app, ElementSetChoice& eleme
         {keyOf("view", panel.chkView), panel.chkView},
         {keyOf("view", panel.chkSView), panel.chkSView},
         {keyOf("notices", passes.chkNotify), passes.chkNotify},
+        {keyOf("tonight", tonight.chkUnknownMagnitude), tonight.chkUnknownMagnitude},
     };
     spinBoxes_ = {
         {keyOf("notices", passes.spnNotifyMinutes), passes.spnNotifyMinutes},
         {keyOf("tonight", tonight.spnMinElevation), tonight.spnMinElevation},
+        {keyOf("tonight", tonight.spnMaxMagnitude), tonight.spnMaxMagnitude},
     };
     for (QWidget* window : std::initializer_list<QWidget*>{
              &panel, &app_.frmTrace(), &app_.frm3DZoom(), &app_.frmView(), &app_.frmSatView(), &app_.frmOrbitE(),

@@ -126,6 +126,8 @@ TEST_F(SettingsTest, ASecondStartShowsEveryChoiceAsItWasLeft) {
     app_->passList().spnNotifyMinutes->setValue(20);
     app_->passList().chkNotify->setChecked(true);
     app_->frmTonight().spnMinElevation->setValue(25);
+    app_->frmTonight().setMagnitudeLimit(5.5);
+    app_->frmTonight().chkUnknownMagnitude->setChecked(true);
     panel().move(90, 80);
     app_->frmOrbitE().move(300, 210);
 
@@ -153,6 +155,8 @@ TEST_F(SettingsTest, ASecondStartShowsEveryChoiceAsItWasLeft) {
     EXPECT_EQ(app_->passList().spnNotifyMinutes->value(), 20);
     EXPECT_TRUE(app_->passList().chkNotify->isChecked());
     EXPECT_EQ(app_->frmTonight().spnMinElevation->value(), 25);
+    EXPECT_DOUBLE_EQ(app_->frmTonight().magnitudeLimit(), 5.5);
+    EXPECT_TRUE(app_->frmTonight().chkUnknownMagnitude->isChecked());
     EXPECT_EQ(panel().pos(), QPoint(90, 80));
     EXPECT_EQ(app_->frmOrbitE().pos(), QPoint(300, 210));
 
@@ -247,7 +251,7 @@ TEST_F(SettingsTest, BrokenFilesFallBackValueByValueWithOneMessage) {
         {"a catalogue number with letters beside a good one",
          "[satellites]\n1\\number=25A44\n2\\number=25544\nsize=2\n", true, "137.0", "35.0", 30, true, true},
         {"run values out of range",
-         "[run]\nmode=fast\ninterval=7\nstep=99\n[orbit]\nmodel=best\n[tonight]\nspnMinElevation=90\n"
+         "[run]\nmode=fast\ninterval=7\nstep=99\n[orbit]\nmodel=best\n[tonight]\nspnMinElevation=90\nspnMaxMagnitude=99\n"
          "[windows]\nfrmParameter\\left=abc\nfrmParameter\\top=70\n",
          true, "137.0", "35.0", 30, false, true},
         {"keys of no meaning here are passed over", "[future]\nsomething=1\n", false, "137.0", "35.0", 30, false,
@@ -279,6 +283,7 @@ TEST_F(SettingsTest, BrokenFilesFallBackValueByValueWithOneMessage) {
         EXPECT_EQ(app_->tracking().simulationStep(), 1);
         EXPECT_EQ(app_->state().Model, OrbitModel::Sgp4);
         EXPECT_EQ(app_->frmTonight().spnMinElevation->value(), 10);
+        EXPECT_DOUBLE_EQ(app_->frmTonight().magnitudeLimit(), FrmTonight::kDefaultMagnitudeLimit);
         EXPECT_EQ(panel().pos(), QPoint(57, 68));
     }
 }
