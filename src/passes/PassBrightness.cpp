@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "passes/GoldenSection.h"
+
 namespace velmora {
 
 namespace {
@@ -64,27 +66,10 @@ std::optional<double> brightestOffset(const PassSky& sky, const LandmarkHorizon&
         }
     }
     if (best == kInfinitelyFaint) return std::nullopt;
-    // Golden-section search around the best sample, within the span.
-    const double inv = (std::sqrt(5.0) - 1) / 2;
-    double a = std::max(fromJd, bestJd - stepJd), b = std::min(toJd, bestJd + stepJd);
-    double c = b - inv * (b - a), d = a + inv * (b - a);
-    double fc = offsetAt(c), fd = offsetAt(d);
-    while ((b - a) * kSecPerDay > kRefineSec) {
-        if (fc <= fd) {
-            b = d;
-            d = c;
-            fd = fc;
-            c = b - inv * (b - a);
-            fc = offsetAt(c);
-        } else {
-            a = c;
-            c = d;
-            fc = fd;
-            d = a + inv * (b - a);
-            fd = offsetAt(d);
-        }
-    }
-    return std::min({best, fc, fd});
+    // Refined around the best sample, within the span.
+    const GoldenMinimum refined = goldenSectionMinimum(offsetAt, std::max(fromJd, bestJd - stepJd),
+                                                       std::min(toJd, bestJd + stepJd), kRefineSec / kSecPerDay);
+    return std::min(best, refined.value);
 }
 
 double tenthOfMagnitude(double magnitude) { return std::round(magnitude * 10) / 10; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "passes/EarthShadow.h"
+#include "passes/GoldenSection.h"
 
 namespace velmora {
 
@@ -138,25 +139,9 @@ private:
     // The highest point on [a, b] by golden-section search to within
     // `tolerance` seconds.
     Sample highest(double a, double b, double tolerance) const {
-        const double inv = (std::sqrt(5.0) - 1) / 2;
-        double c = b - inv * (b - a), d = a + inv * (b - a);
-        double hc = heightOrBelow(c), hd = heightOrBelow(d);
-        while (b - a > tolerance) {
-            if (hc >= hd) {
-                b = d;
-                d = c;
-                hd = hc;
-                c = b - inv * (b - a);
-                hc = heightOrBelow(c);
-            } else {
-                a = c;
-                c = d;
-                hc = hd;
-                d = a + inv * (b - a);
-                hd = heightOrBelow(d);
-            }
-        }
-        return hc >= hd ? Sample{c, hc} : Sample{d, hd};
+        const GoldenMinimum lowest =
+            goldenSectionMinimum([this](double t) { return -heightOrBelow(t); }, a, b, tolerance);
+        return {lowest.x, -lowest.value};
     }
 
     double heightCrossing(const Sample& below, const Sample& above) const {

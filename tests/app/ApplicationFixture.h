@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utime.h>
 
@@ -19,6 +22,15 @@
 #include "ui/PlatformServices.h"
 
 namespace velmora::testing {
+
+// The bytes of a file of the source tree's data/.
+inline std::string shippedDataFile(const std::string& name) {
+    const char* source = std::getenv("VELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(source ? source : ".") + "/data/" + name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 // A program folder in a temp folder, made the working folder as the program
 // does at start; the application is built in it with recording services.

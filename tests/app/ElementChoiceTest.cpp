@@ -12,8 +12,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "ApplicationFixture.h"
 #include "RecordedBoxes.h"
@@ -26,14 +24,6 @@ namespace {
 
 using testing::Box;
 using testing::boxesOf;
-
-std::string shippedPresetFile() {
-    const char* source = std::getenv("VELMORA_SOURCE_DIR");
-    std::ifstream in(std::string(source ? source : ".") + "/data/TLE.txt", std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class ElementChoiceTest : public testing::ApplicationFixture {
 protected:
@@ -52,8 +42,8 @@ protected:
 };
 
 TEST_F(ElementChoiceTest, PresetLoadFillsTheListAndHandsOverToTheControlPanel) {
-    ASSERT_FALSE(shippedPresetFile().empty());
-    folder_.write("TLE.txt", shippedPresetFile());
+    ASSERT_FALSE(testing::shippedDataFile("TLE.txt").empty());
+    folder_.write("TLE.txt", testing::shippedDataFile("TLE.txt"));
     app_->frmParameter().scrAV->setValue(-45);
     choose(0);
 
@@ -75,7 +65,7 @@ TEST_F(ElementChoiceTest, PresetLoadFillsTheListAndHandsOverToTheControlPanel) {
 }
 
 TEST_F(ElementChoiceTest, EveryRowIsWideEnoughForTheLongestItem) {
-    folder_.write("TLE.txt", shippedPresetFile());
+    folder_.write("TLE.txt", testing::shippedDataFile("TLE.txt"));
     choose(0);
     const QFontMetrics metrics(list().font());
     int widest = 0;
@@ -88,7 +78,7 @@ TEST_F(ElementChoiceTest, EveryRowIsWideEnoughForTheLongestItem) {
 
 TEST_F(ElementChoiceTest, AFailedLoadStaysOpenAndASecondTryStartsAfresh) {
     // A 68-character line 1 fails the length test after one good set.
-    const std::string good = shippedPresetFile().substr(0, 168);  // the first element set
+    const std::string good = testing::shippedDataFile("TLE.txt").substr(0, 168);  // the first element set
     folder_.write("TLE.txt", good + "BROKEN\r\n1 25544U 98067A   26233.53343750  .00012345  00000-0  22222-3 0  999\r\n");
     choose(0);
     EXPECT_EQ(boxesOf(messages_), (std::vector<Box>{{"error", "TLEﾃﾞｰﾀ(1)のﾚｺｰﾄﾞ長が不正です。", "error"}}));
@@ -102,7 +92,7 @@ TEST_F(ElementChoiceTest, AFailedLoadStaysOpenAndASecondTryStartsAfresh) {
     EXPECT_EQ(rows(), 0);
 
     // Mended file: the same OK now loads cleanly.
-    folder_.write("TLE.txt", shippedPresetFile());
+    folder_.write("TLE.txt", testing::shippedDataFile("TLE.txt"));
     choose(0);
     EXPECT_EQ(messages_.messages().size(), 2u);
     EXPECT_EQ(rows(), 22);
@@ -110,7 +100,7 @@ TEST_F(ElementChoiceTest, AFailedLoadStaysOpenAndASecondTryStartsAfresh) {
 }
 
 TEST_F(ElementChoiceTest, SearchStepsThroughMatchesAndWraps) {
-    folder_.write("TLE.txt", shippedPresetFile());
+    folder_.write("TLE.txt", testing::shippedDataFile("TLE.txt"));
     choose(0);
     search("michibiki");
     QString first = currentText();
@@ -125,7 +115,7 @@ TEST_F(ElementChoiceTest, SearchStepsThroughMatchesAndWraps) {
 }
 
 TEST_F(ElementChoiceTest, SearchMessagesAndThePromptText) {
-    folder_.write("TLE.txt", shippedPresetFile());
+    folder_.write("TLE.txt", testing::shippedDataFile("TLE.txt"));
     choose(0);
     // Without a click on the box the prompt itself is searched.
     QTest::mouseClick(app_->frmParameter().cmdSearch, Qt::LeftButton);
@@ -137,7 +127,7 @@ TEST_F(ElementChoiceTest, SearchMessagesAndThePromptText) {
 }
 
 TEST_F(ElementChoiceTest, ClickingTheSearchBoxMakesEnterSearch) {
-    folder_.write("TLE.txt", shippedPresetFile());
+    folder_.write("TLE.txt", testing::shippedDataFile("TLE.txt"));
     choose(0);
     FrmParameter& panel = app_->frmParameter();
     EXPECT_TRUE(panel.cmdStart->isDefault());
@@ -151,7 +141,7 @@ TEST_F(ElementChoiceTest, ClickingTheSearchBoxMakesEnterSearch) {
 }
 
 TEST_F(ElementChoiceTest, TheFirstFiveTickedItemsAreTracked) {
-    folder_.write("TLE.txt", shippedPresetFile());
+    folder_.write("TLE.txt", testing::shippedDataFile("TLE.txt"));
     choose(0);
     for (int row : {1, 3, 4, 8, 9, 12, 15}) {
         list().model()->setData(list().model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);

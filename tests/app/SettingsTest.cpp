@@ -23,10 +23,7 @@
 #include <QTimer>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "ApplicationFixture.h"
 #include "RecordedBoxes.h"
@@ -49,17 +46,9 @@ namespace fs = std::filesystem;
 using testing::Box;
 using testing::boxesOf;
 
-std::string shippedPresetFile() {
-    const char* source = std::getenv("VELMORA_SOURCE_DIR");
-    std::ifstream in(std::string(source ? source : ".") + "/data/TLE.txt", std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 class SettingsTest : public testing::ApplicationFixture {
 protected:
-    SettingsTest() { folder_.write("TLE.txt", shippedPresetFile()); }
+    SettingsTest() { folder_.write("TLE.txt", testing::shippedDataFile("TLE.txt")); }
 
     fs::path settingsFile() const { return folder_ / "config/velmora/velmora.conf"; }
     void writeSettings(const std::string& text) const { folder_.write("config/velmora/velmora.conf", text); }

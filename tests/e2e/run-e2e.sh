@@ -143,6 +143,23 @@ confirm_age_box() {
   fi
 }
 
+# Stop, close the orbit window and quit from the control panel: the program
+# must end, with status 0.
+stop_and_quit() {  # run-name trace-window panel-window
+  click "$2" 488 612  # stop
+  click "$2" 568 612  # close
+  click "$3" 172 564  # quit
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then fail "$1: the program did not end after quit"; fi
+  status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  [ "$status" -eq 0 ] || { cat "$run/velmora.log" >&2; fail "$1: the program ended with status $status"; }
+}
+
 # One run: the program started with the options $2 (a name of the run in $1),
 # its orbit window titled $3, $4 seconds of tracking, its screen checked
 # against velmora-calc with the options $5.
@@ -186,18 +203,7 @@ run_and_check() {
   trace_at="$(geometry "$trace")"
   zoom_at="$(geometry "$zoom")"
 
-  click "$trace" 488 612  # stop
-  click "$trace" 568 612  # close
-  click "$panel" 172 564  # quit
-  status=0
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$program_pid" 2>/dev/null; then fail "$name: the program did not end after quit"; fi
-  wait "$program_pid" || status=$?
-  program_pid=""
-  [ "$status" -eq 0 ] || { cat "$run/velmora.log" >&2; fail "$name: the program ended with status $status"; }
+  stop_and_quit "$name" "$trace" "$panel"
   grep -q '^mode=simulation' "$run/config/velmora/velmora.conf" 2>/dev/null ||
     fail "$name: the settings file does not keep the simulation mode"
 
@@ -256,18 +262,7 @@ notice_run() {
   grep -q "^VELMORA	ISS (ZARYA) がまもなく見えます	" "$run/notices.txt" ||
     { cat "$run/notices.txt" >&2; fail "notice: the notice does not name the ISS"; }
 
-  click "$trace" 488 612  # stop
-  click "$trace" 568 612  # close
-  click "$panel" 172 564  # quit
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$program_pid" 2>/dev/null; then fail "notice: the program did not end after quit"; fi
-  status=0
-  wait "$program_pid" || status=$?
-  program_pid=""
-  [ "$status" -eq 0 ] || { cat "$run/velmora.log" >&2; fail "notice: the program ended with status $status"; }
+  stop_and_quit notice "$trace" "$panel"
   kill "$standin_pid" "$bus_pid" 2>/dev/null || true
   standin_pid="" bus_pid=""
   unset DBUS_SESSION_BUS_ADDRESS
@@ -326,18 +321,7 @@ sys.exit(not (0 < abs(d - 437.8e6) < 11400 and 0 < abs(u - 145.99e6) < 3800 and 
     fail "station: the radio was tuned to $downlink / $uplink"
   [ "$position" != "0.00 0.00" ] || fail "station: the rotator did not turn"
 
-  click "$trace" 488 612  # stop
-  click "$trace" 568 612  # close
-  click "$panel" 172 564  # quit
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$program_pid" 2>/dev/null; then fail "station: the program did not end after quit"; fi
-  status=0
-  wait "$program_pid" || status=$?
-  program_pid=""
-  [ "$status" -eq 0 ] || { cat "$run/velmora.log" >&2; fail "station: the program ended with status $status"; }
+  stop_and_quit station "$trace" "$panel"
   for pid in $daemon_pids; do kill "$pid" 2>/dev/null || true; done
   daemon_pids=""
   echo "e2e: station: passed (downlink $downlink Hz, uplink $uplink Hz, rotator at $position)"

@@ -5,8 +5,6 @@
 // fixture names. The age is that moment minus the epoch, in days to a tenth.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CalcRunFixture.h"
 #include "RunProgram.h"
 
 namespace velmora {
@@ -82,19 +81,7 @@ void expectTenths(const std::string& printed, double age, const std::string& wha
     EXPECT_LE(std::abs(value - age), 0.05 + 1e-6) << what << ": printed " << printed << ", age " << age;
 }
 
-class CalcAges : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("velmora_ages_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    RunResult run(std::vector<std::string> args) { return testing::runProgram(VELMORA_CALC_PATH, std::move(args), dir_); }
-
-    fs::path dir_;
-};
+using CalcAges = testing::CalcRunFixture;
 
 TEST_F(CalcAges, ListAgesGivesEachSetsEpochAndAgeInFileOrder) {
     for (const char* file : {"TLE.txt", "TLE_comp.txt"}) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CalcRunFixture.h"
 #include "RunProgram.h"
 #include "platform/TextFile.h"
 
@@ -31,26 +32,14 @@ std::string readBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class CalcProgram : public ::testing::Test {
+class CalcProgram : public testing::CalcRunFixture {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("velmora_calc_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // Runs the calculator with `args`, no shell involved.
-    RunResult run(std::vector<std::string> args) { return testing::runProgram(VELMORA_CALC_PATH, std::move(args), dir_); }
-
     fs::path write(const char* name, const std::string& text) {
         fs::path p = dir_ / name;
         std::ofstream(p, std::ios::binary) << text;
         return p;
     }
 
-    fs::path dir_;
     const std::string tle_ = VELMORA_PRESET_TLE;
 };
 

@@ -9,10 +9,7 @@
 #include <QTest>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "ApplicationFixture.h"
 #include "RecordedBoxes.h"
@@ -68,15 +65,6 @@ protected:
         tracking().readClock = [this] { return clock_; };
         tracking().soundBeep = [this] { ++beeps_; };
         probe_.clear();
-    }
-
-    // The bytes of a file of the source tree's data/.
-    static std::string shippedDataFile(const std::string& name) {
-        const char* source = std::getenv("VELMORA_SOURCE_DIR");
-        std::ifstream in(std::string(source ? source : ".") + "/data/" + name, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
     }
 
     TrackingController& tracking() { return app_->tracking(); }
