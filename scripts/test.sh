@@ -10,6 +10,11 @@ set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 
+# Nothing of the user's own remembered settings reaches a test: every check
+# runs with an empty configuration folder of its own.
+XDG_CONFIG_HOME="$(mktemp -d)"
+export XDG_CONFIG_HOME
+
 step_start=0
 step() { step_start=$(date +%s); echo "==== $1"; }
 done_step() { echo "==== $1 took $(( $(date +%s) - step_start )) s"; }

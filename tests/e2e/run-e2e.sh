@@ -301,7 +301,8 @@ station_run() {
   daemon_pids="$daemon_pids $!"
   rigctld -m 1 -T 127.0.0.1 -t "$rig_port" >"$run/rigctld.log" 2>&1 &
   daemon_pids="$daemon_pids $!"
-  (cd "$run/bin" && TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 exec faketime -f "@2026-08-21 17:37:00" ./velmora \
+  (cd "$run/bin" && XDG_CONFIG_HOME="$run/config" TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    exec faketime -f "@2026-08-21 17:37:00" ./velmora \
      --rotctld "127.0.0.1:$rot_port" --rigctld "127.0.0.1:$rig_port" --downlink 437.800 --uplink 145.990) \
     >"$run/velmora.log" 2>&1 &
   program_pid=$!
