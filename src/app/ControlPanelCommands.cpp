@@ -11,6 +11,7 @@
 #include "platform/FileError.h"
 #include "ui/FrmParameter.h"
 #include "ui/FrmTrace.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -38,7 +39,7 @@ void ControlPanelCommands::openOrReport(const QString& file) {
     HandlerGate::Scope scope(app_.services().handlers);
     if (!scope.entered()) return;
     if (!app_.services().launcher.openLocalFile(file)) {
-        app_.services().messages.error(QString::fromStdString(errorOccurredMessage(errnum::FileNotFound)));
+        app_.services().messages.error(messageText(errorOccurredMessage(errnum::FileNotFound)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/ManifestNotices.h"
 
 #include "platform/FileError.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -23,7 +24,7 @@ void verchk(int16_t mode, std::string_view name, int16_t& result, MessageService
             const std::filesystem::path& folder, ManifestToolEnd toolEnd) {
     const ManifestCheck check = checkManifest(mode, name, folder, toolEnd);
     for (const ManifestNotice& notice : check.notices) {
-        const QString text = QString::fromStdString(manifestNoticeText(notice));
+        const QString text = messageText(manifestNoticeText(notice));
         if (notice.kind == ManifestNoticeKind::ManifestError) {
             messages.error(text);
         } else {
