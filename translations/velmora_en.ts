@@ -259,7 +259,7 @@ To get new elements, press yes in the download window that appears when the prog
     </message>
     <message>
         <source>0～360°</source>
-        <translation type="unfinished"></translation>
+        <translation>0 to 360°</translation>
     </message>
     <message>
         <source>−180～180°</source>
