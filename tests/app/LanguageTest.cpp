@@ -28,6 +28,7 @@
 #include <sstream>
 
 #include "ApplicationFixture.h"
+#include "RecordedBoxes.h"
 #include "app/Language.h"
 #include "app/PassListController.h"
 #include "app/SatelliteListPanel.h"
@@ -107,8 +108,8 @@ protected:
     }
 
     // Opens every window and provokes the message boxes a user can reach:
-    // a bad landmark, a search that finds nothing, the station without a
-    // device, the reset question; then a tracking start with a satellite.
+    // a bad landmark, a search that finds nothing, the station without its
+    // downlink, the reset question; then a tracking start with a satellite.
     void walkEverything() {
         FrmParameter& panel = app_->frmParameter();
         panel.show();
@@ -119,7 +120,7 @@ protected:
         panel.txtLandmark[0]->setText(QStringLiteral("139.7"));
         panel.txtSearch->setText(QStringLiteral("NO SUCH SATELLITE"));
         QTest::mouseClick(panel.cmdSearch, Qt::LeftButton);
-        app_->station().menuAction()->trigger();
+        app_->station().menuAction()->trigger();  // its radio is ticked, no downlink given
         QTest::mouseClick(app_->frmStation().cmdStart, Qt::LeftButton);
         panel.mnuResetSettings->trigger();
         QTest::mouseClick(panel.cmdStart, Qt::LeftButton);
@@ -208,8 +209,8 @@ TEST_F(LanguageWalk, InJapaneseTheWindowsKeepTheirOwnTexts) {
     };
     for (const char* caption : {"実行モード", "経度", "緯度", "今後の通過", "見え始め (JST)", "アンテナ・無線機",
                                 "ローテーター", "経度が不正です。", "該当衛星は見つかりません。",
-                                "ローテーターか無線機を選んでください。"}) {
-        EXPECT_TRUE(shows(QString::fromUtf8(caption))) << caption;
+                                "ダウンリンクの周波数を MHz で入力してください。"}) {
+        EXPECT_TRUE(shows(QString::fromUtf8(caption))) << caption << "\n" << ::testing::PrintToString(testing::boxesOf(messages_));
     }
 }
 
