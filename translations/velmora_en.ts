@@ -293,7 +293,7 @@ To get new elements, press yes in the download window that appears when the prog
     </message>
     <message>
         <source>最低仰角</source>
-        <translation>Min. elevation</translation>
+        <translation>Min. el.</translation>
     </message>
     <message>
         <source>明るさ ≤</source>
@@ -305,7 +305,7 @@ To get new elements, press yes in the download window that appears when the prog
     </message>
     <message>
         <source>等</source>
-        <translation>mag</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>明るさ不明の衛星も表示</source>
@@ -381,7 +381,7 @@ To get new elements, press yes in the download window that appears when the prog
     </message>
     <message>
         <source>&#x3000;</source>
-        <translation>  </translation>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;nbsp;</translation>
     </message>
     <message>
         <source>、</source>
@@ -445,11 +445,11 @@ To get new elements, press yes in the download window that appears when the prog
     </message>
     <message>
         <source>日の出時刻 ： %1 時 %2 分</source>
-        <translation>Sunrise: %1:%2</translation>
+        <translation>Sunrise: %1 h %2 min</translation>
     </message>
     <message>
         <source>日の入時刻 ： %1 時 %2 分</source>
-        <translation>Sunset: %1:%2</translation>
+        <translation>Sunset: %1 h %2 min</translation>
     </message>
     <message>
         <source>赤道と子午線の交点</source>
@@ -545,15 +545,15 @@ To get new elements, press yes in the download window that appears when the prog
     </message>
     <message>
         <source>春分点経度 ： %1</source>
-        <translation>Equinox longitude: %1</translation>
+        <translation>Equinox lon.: %1</translation>
     </message>
     <message>
         <source>南(北)中点経度 ： %1</source>
-        <translation>Subsolar longitude: %1</translation>
+        <translation>Subsolar lon.: %1</translation>
     </message>
     <message>
         <source>南(北)中点緯度 ： %1</source>
-        <translation>Subsolar latitude: %1</translation>
+        <translation>Subsolar lat.: %1</translation>
     </message>
     <message>
         <source>地球に衝突しました。対象衛星(%1)の軌道要素が不正です。</source>
@@ -707,11 +707,11 @@ To get new elements, press yes in the download window that appears when the prog
     </message>
     <message>
         <source>最大仰角</source>
-        <translation>Max. elevation</translation>
+        <translation>Max. el.</translation>
     </message>
     <message>
         <source>仰角</source>
-        <translation>Elevation</translation>
+        <translation>El.</translation>
     </message>
     <message>
         <source>消失</source>
@@ -723,7 +723,7 @@ To get new elements, press yes in the download window that appears when the prog
     </message>
     <message>
         <source>明るさ</source>
-        <translation>Magnitude</translation>
+        <translation>Mag.</translation>
     </message>
     <message>
         <source>見える間で最も明るいときの推定等級 (?: 標準等級が分からない衛星)</source>
@@ -739,7 +739,7 @@ To get new elements, press yes in the download window that appears when the prog
     </message>
     <message>
         <source>分前</source>
-        <translation>min before</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>%1 日間</source>
@@ -759,7 +759,7 @@ To get new elements, press yes in the download window that appears when the prog
     </message>
     <message>
         <source>&#x3000;</source>
-        <translation>  </translation>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;nbsp;</translation>
     </message>
     <message>
         <source>◎ %1〜%2</source>
@@ -1120,7 +1120,7 @@ From the next start on, the program starts with the same settings as on its firs
     </message>
     <message>
         <source>明るさ</source>
-        <translation>Magnitude</translation>
+        <translation>Mag.</translation>
     </message>
 </context>
 <context>
