@@ -587,6 +587,38 @@ To get new elements, press yes in the download window that appears when the prog
         <source>地表上の●は衛星の射影点、点線領域は視認・電波受信範囲</source>
         <translation>● on the ground: the point below a satellite; dotted areas: visibility and radio range</translation>
     </message>
+    <message>
+        <source>処理区分が不正です。</source>
+        <translation>The processing mode is not valid.</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ更新日付が不正です。</source>
+        <translation>The file&apos;s update date is not valid.</translation>
+    </message>
+    <message>
+        <source>ﾀﾞｳﾝﾛｰﾄﾞｻｲﾄへのｱｸｾｽができません。<byte value="xd"/>
+ﾀﾞｳﾝﾛｰﾄﾞを中止します。</source>
+        <translation>The download site cannot be reached.<byte value="xd"/>
+The download is cancelled.</translation>
+    </message>
+    <message>
+        <source>更新情報ﾌｧｲﾙ(dim.csv)を保存できません。<byte value="xd"/>
+ﾀﾞｳﾝﾛｰﾄﾞを中止します。</source>
+        <translation>The update information file (dim.csv) cannot be saved.<byte value="xd"/>
+The download is cancelled.</translation>
+    </message>
+    <message>
+        <source>軌道要素の更新日付が検索できません。</source>
+        <translation>The update date of the orbital elements cannot be found.</translation>
+    </message>
+    <message>
+        <source>軌道要素の更新日付が不正です。</source>
+        <translation>The update date of the orbital elements is not valid.</translation>
+    </message>
+    <message>
+        <source>新しいﾊﾞｰｼﾞｮﾝ(%1)があります。</source>
+        <translation>A new version (%1) is available.</translation>
+    </message>
 </context>
 <context>
     <name>OrbitElementRows</name>

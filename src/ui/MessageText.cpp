@@ -56,7 +56,10 @@ QString messageText(const std::string& text) {
         const QRegularExpressionMatch match = entry.pattern.match(source);
         if (!match.hasMatch()) continue;
         QString translated = QCoreApplication::translate(kContext, entry.source);
-        for (int i = 1; i <= match.lastCapturedIndex(); ++i) translated = translated.arg(match.captured(i));
+        // A part may itself be a marked text (SGP4's reason in its message).
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i) {
+            translated = translated.arg(messageText(match.captured(i).toStdString()));
+        }
         return translated;
     }
     return source;
