@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>ControlPanelCommands</name>
+    <message>
+        <source>Velmora.txt</source>
+        <translation>Velmora-en.txt</translation>
+    </message>
+</context>
+<context>
     <name>ElementAgeText</name>
     <message>
         <source>1 日以内</source>

@@ -1,5 +1,6 @@
 #include "app/ControlPanelCommands.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -43,7 +44,10 @@ void ControlPanelCommands::openOrReport(const QString& file) {
     }
 }
 
-void ControlPanelCommands::showHelp() { openOrReport(QStringLiteral("Velmora.txt")); }
+// Each language has its own help file, named by the translation.
+void ControlPanelCommands::showHelp() {
+    openOrReport(QCoreApplication::translate("ControlPanelCommands", "Velmora.txt"));
+}
 
 void ControlPanelCommands::showDocumentation() { openOrReport(QStringLiteral("satellite.pdf")); }
 

@@ -109,7 +109,8 @@ protected:
 
     // Opens every window and provokes the message boxes a user can reach:
     // a bad landmark, a search that finds nothing, the station without its
-    // downlink, the reset question; then a tracking start with a satellite.
+    // downlink, the reset question, the help; then a tracking start with a
+    // satellite.
     void walkEverything() {
         FrmParameter& panel = app_->frmParameter();
         panel.show();
@@ -123,10 +124,19 @@ protected:
         app_->station().menuAction()->trigger();  // its radio is ticked, no downlink given
         QTest::mouseClick(app_->frmStation().cmdStart, Qt::LeftButton);
         panel.mnuResetSettings->trigger();
+        QTest::mouseClick(panel.cmdHelp, Qt::LeftButton);
         QTest::mouseClick(panel.cmdStart, Qt::LeftButton);
         app_->frmView().mnuPasses->trigger();
         panel.mnuTonight->trigger();
         app_->frmTonight().show();
+    }
+
+    // The file the help button opened.
+    QString helpFile() const {
+        for (const auto& launch : launcher_.launches()) {
+            if (launch.kind == RecordingLauncher::Kind::LocalFile) return launch.target;
+        }
+        return {};
     }
 
     // Every text the shown windows carry, each with where it was found.
@@ -198,6 +208,7 @@ TEST_F(LanguageWalk, InEnglishNoWindowNorMessageShowsJapanese) {
     EXPECT_GT(checked, 150);
     EXPECT_EQ(app_->frmParameter().fraMode->title(), QStringLiteral("Mode"));
     EXPECT_EQ(app_->passList().windowTitle(), QStringLiteral("Coming passes"));
+    EXPECT_EQ(helpFile(), QStringLiteral("Velmora-en.txt"));
 }
 
 TEST_F(LanguageWalk, InJapaneseTheWindowsKeepTheirOwnTexts) {
@@ -212,6 +223,7 @@ TEST_F(LanguageWalk, InJapaneseTheWindowsKeepTheirOwnTexts) {
                                 "ダウンリンクの周波数を MHz で入力してください。"}) {
         EXPECT_TRUE(shows(QString::fromUtf8(caption))) << caption << "\n" << ::testing::PrintToString(testing::boxesOf(messages_));
     }
+    EXPECT_EQ(helpFile(), QStringLiteral("Velmora.txt"));
 }
 
 }  // namespace
