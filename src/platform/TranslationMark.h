@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
@@ -16,14 +17,18 @@
 
 namespace velmora {
 
-// The template with "%1", "%2", ... replaced by the parts in order.
-inline std::string fillTemplate(const char* textTemplate, std::initializer_list<std::string> parts) {
-    std::string text = textTemplate;
-    char marker[] = "%1";
-    for (const std::string& part : parts) {
-        const std::size_t at = text.find(marker);
-        if (at != std::string::npos) text.replace(at, 2, part);
-        ++marker[1];
+// The template with each "%n" (n = 1..9) replaced by the n-th part.
+inline std::string fillTemplate(std::string_view textTemplate, std::initializer_list<std::string> parts) {
+    std::string text;
+    for (std::size_t i = 0; i < textTemplate.size(); ++i) {
+        const char next = i + 1 < textTemplate.size() ? textTemplate[i + 1] : '\0';
+        if (textTemplate[i] == '%' && next >= '1' && next <= '9' &&
+            static_cast<std::size_t>(next - '1') < parts.size()) {
+            text += parts.begin()[next - '1'];
+            ++i;
+        } else {
+            text += textTemplate[i];
+        }
     }
     return text;
 }
