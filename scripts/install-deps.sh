@@ -11,7 +11,7 @@
 # Run as root; packages already present are left alone.
 set -eu
 
-PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev \
+PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools \
 libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev fonts-ipafont-gothic xdg-utils tzdata \
 libcurl4-openssl-dev ca-certificates libssl-dev libhamlib-utils \
 clang libclang-rt-14-dev xvfb x11-utils xdotool imagemagick python3 desktop-file-utils appstream dbus dbus-x11 \

@@ -1,5 +1,6 @@
 #include "app/ControlPanelCommands.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "platform/FileError.h"
 #include "ui/FrmParameter.h"
 #include "ui/FrmTrace.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -38,11 +40,14 @@ void ControlPanelCommands::openOrReport(const QString& file) {
     HandlerGate::Scope scope(app_.services().handlers);
     if (!scope.entered()) return;
     if (!app_.services().launcher.openLocalFile(file)) {
-        app_.services().messages.error(QString::fromStdString(errorOccurredMessage(errnum::FileNotFound)));
+        app_.services().messages.error(messageText(errorOccurredMessage(errnum::FileNotFound)));
     }
 }
 
-void ControlPanelCommands::showHelp() { openOrReport(QStringLiteral("Velmora.txt")); }
+// Each language has its own help file, named by the translation.
+void ControlPanelCommands::showHelp() {
+    openOrReport(QCoreApplication::translate("ControlPanelCommands", "Velmora.txt"));
+}
 
 void ControlPanelCommands::showDocumentation() { openOrReport(QStringLiteral("satellite.pdf")); }
 

@@ -15,6 +15,7 @@
 #include "ui/FrmParameter.h"
 #include "ui/FrmTLE.h"
 #include "ui/FrmTrace.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -39,7 +40,7 @@ void ElementSetChoice::load() {
     CatalogLoadResult result = loadCatalog(state, chosenSource(app_.frmTLE()), ".");
     list_.refill();
     if (!result) {
-        app_.services().messages.error(QString::fromStdString(catalogLoadMessage(result.failure())));
+        app_.services().messages.error(messageText(catalogLoadMessage(result.failure())));
         return;
     }
 

@@ -8,12 +8,14 @@
 #include <string_view>
 
 #include "app/ManifestCheck.h"
+#include "platform/TranslationMark.h"
 #include "ui/PlatformServices.h"
 
 namespace velmora {
 
 // The box text of a notice.
 std::string manifestNoticeText(const ManifestNotice& notice);
+inline constexpr const char* kNewVersionTemplate = QT_TRANSLATE_NOOP("Messages", "新しいﾊﾞｰｼﾞｮﾝ(%1)があります。");
 
 // Reads the manifest (see checkManifest), shows its notices through
 // `messages`, each confirmed before the next, and sets `result`.

@@ -16,6 +16,7 @@
 #include "tracking/TrackingController.h"
 #include "ui/ElementAgeText.h"
 #include "ui/FrmParameter.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -44,7 +45,7 @@ void SatelliteListPanel::refill() {
     model_.resetFromState(app_.state());
     fitRowsToWidestItem();
     app_.frmParameter().lstSatellite->setToolTip(
-        QString::fromStdString(catalogTooltip(app_.state().CatalogCount)));
+        messageText(catalogTooltip(app_.state().CatalogCount)));
 }
 
 // The view measures only the first row; give every row the width of the
@@ -88,7 +89,7 @@ void SatelliteListPanel::search() {
         panel.lstSatellite->scrollTo(found);
         return;
     }
-    const QString message = QString::fromStdString(searchMessage(outcome.failure()));
+    const QString message = messageText(searchMessage(outcome.failure()));
     if (outcome.failure() == SearchProblem::TextInvalid) {
         app_.services().messages.error(message);
     } else {

@@ -1,5 +1,6 @@
 #include "app/SettingsController.h"
 
+#include <QCoreApplication>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
@@ -34,6 +35,7 @@
 #include "ui/FrmTrace.h"
 #include "ui/FrmView.h"
 #include "ui/PassListWindow.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -196,7 +198,7 @@ void SettingsController::start(bool reset, bool modelGiven) {
     const bool anyBad = applyAtStart(read.values);
     if (read.damaged || anyBad) {
         app_.services().messages.information(
-            QStringLiteral("設定ファイルに読めない値があるため、その項目は初期状態で始めます。\r\n") +
+            QCoreApplication::translate("SettingsController", "設定ファイルに読めない値があるため、その項目は初期状態で始めます。\r\n") +
             QString::fromStdString(file_.string()));
     }
 }
@@ -302,7 +304,7 @@ void SettingsController::tickRemembered(const std::vector<TickedSatellite>& tick
     }
     if (!missing.isEmpty()) {
         app_.services().messages.information(
-            QStringLiteral("前回の対象衛星のうち、次の衛星は読み込んだ衛星の一覧にありません。\r\n") +
+            QCoreApplication::translate("SettingsController", "前回の対象衛星のうち、次の衛星は読み込んだ衛星の一覧にありません。\r\n") +
             missing.join(QStringLiteral("\r\n")));
     }
 }
@@ -359,7 +361,7 @@ void SettingsController::write() {
     } catch (const FileError& e) {
         if (writeFailureShown_) return;
         writeFailureShown_ = true;
-        app_.services().messages.error(QString::fromStdString(saveFailedMessage(file_.string(), e.number())));
+        app_.services().messages.error(messageText(saveFailedMessage(file_.string(), e.number())));
     }
 }
 
@@ -367,14 +369,14 @@ void SettingsController::resetRequested() {
     HandlerGate::Scope scope(app_.services().handlers);
     if (!scope.entered()) return;
     if (!app_.services().messages.question(
-            QStringLiteral("設定を初期状態に戻しますか？\r\n次に起動したときから、初めて起動したときと同じ設定で始まります。"),
-            QStringLiteral("設定を初期状態に戻す"))) {
+            QCoreApplication::translate("SettingsController", "設定を初期状態に戻しますか？\r\n次に起動したときから、初めて起動したときと同じ設定で始まります。"),
+            QCoreApplication::translate("SettingsController", "設定を初期状態に戻す"))) {
         return;
     }
     phase_ = Phase::Forgotten;
     const std::filesystem::path file = file_.empty() ? settingsFilePath() : file_;
     if (!removeSettingsFile(file)) {
-        app_.services().messages.error(QStringLiteral("次の設定ファイルを削除できませんでした。\r\n") +
+        app_.services().messages.error(QCoreApplication::translate("SettingsController", "次の設定ファイルを削除できませんでした。\r\n") +
                                        QString::fromStdString(file.string()));
     }
 }

@@ -62,6 +62,14 @@ StartOptions readStartOptions(const std::vector<std::string>& args) {
                     ++i;
                 }
             }
+        } else if (a == "--lang") {
+            const std::string value = i + 1 < args.size() ? args[i + 1] : std::string();
+            if (value == "ja" || value == "en") {
+                options.language = value == "ja" ? UiLanguage::Japanese : UiLanguage::English;
+                ++i;
+            } else if (options.problem.empty()) {
+                options.problem = "--lang needs ja or en";
+            }
         } else if (a == "--rotctld" || a == "--rigctld" || a == "--downlink" || a == "--uplink") {
             StationOptions& station = options.station ? *options.station : options.station.emplace();
             if (a == "--rotctld") {
@@ -83,7 +91,7 @@ const char* startUsageText() {
 
 usage: velmora [--classic | --accurate] [--notify [MINUTES]] [--reset-settings]
                [--rotctld HOST:PORT] [--rigctld HOST:PORT --downlink MHZ [--uplink MHZ]]
-               [--help]
+               [--lang ja|en] [--help]
 
   --accurate  start with the accurate model (the default): SGP4/SDP4, the
               IAU 1982 sidereal time and the apparent Sun
@@ -113,6 +121,10 @@ usage: velmora [--classic | --accurate] [--notify [MINUTES]] [--reset-settings]
               as soon as tracking starts in real time; the satellite list's
               context menu アンテナ・無線機… does the same with more choices.
               Nothing is sent anywhere but the addresses given.
+  --lang ja|en
+              the language of the windows: Japanese or English; without it
+              the desktop's language decides (English when the first of its
+              languages that velmora has is English, otherwise Japanese)
   --help      this text
 
 The landmark, the ticked satellites, the element source, the run mode, the

@@ -12,6 +12,9 @@
 
 namespace velmora {
 
+// The language of the windows.
+enum class UiLanguage { Japanese, English };
+
 struct StartOptions {
     bool help = false;
     // Set by --classic or --accurate, the last one given; otherwise the
@@ -26,6 +29,8 @@ struct StartOptions {
     // Set by --rotctld, --rigctld, --downlink and --uplink: the station
     // steered from the first real-mode tracking start.
     std::optional<StationOptions> station;
+    // Set by --lang ja|en; otherwise the desktop's language decides.
+    std::optional<UiLanguage> language;
     // Why the arguments cannot stand, in English for the terminal; the
     // program then prints it and ends before any window opens.
     std::string problem;

@@ -8,6 +8,7 @@
 #include "app/WindowLayout.h"
 #include "catalog/StandardMagnitudes.h"
 #include "ui/FrmTrace.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -20,7 +21,7 @@ void runStartUp(Application& app) {
     app.updateCheck().startManifestTool();
 
     const BodyTableRead mesh = readBodyTable(state, "planets2.csv");
-    if (!mesh.ok()) services.messages.error(QString::fromStdString(meshFailureMessage(mesh.failure())));
+    if (!mesh.ok()) services.messages.error(messageText(meshFailureMessage(mesh.failure())));
 
     // Without the list every magnitude is unknown; the tonight window says
     // so, and nothing stops here.

@@ -1,5 +1,6 @@
 #include "app/StationController.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include "tracking/TrackingController.h"
 #include "ui/FrmParameter.h"
 #include "ui/FrmStation.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -36,7 +38,7 @@ QString megahertzText(double hz) { return QString::number(hz / 1e6, 'f', 6); }
 StationController::StationController(ProgramState& state, Services& services, FrmParameter& panel,
                                      SatelliteListPanel& list, TrackingController& tracking, FrmStation& window)
     : state_(state), services_(services), panel_(panel), list_(list), tracking_(tracking), window_(window) {
-    mnuStation_ = new QAction(QStringLiteral("アンテナ・無線機…"), panel.lstSatellite);
+    mnuStation_ = new QAction(QCoreApplication::translate("StationController", "アンテナ・無線機…"), panel.lstSatellite);
     mnuStation_->setObjectName(QStringLiteral("mnuStation"));
     panel.lstSatellite->addAction(mnuStation_);
     connect(mnuStation_, &QAction::triggered, this, &StationController::open);
@@ -89,26 +91,26 @@ std::optional<StationSetup> StationController::readSetup() {
     MessageService& messages = services_.messages;
     const int choice = window_.cboSatellite->currentIndex();
     if (choice < 0 || choice >= static_cast<int>(entries_.size())) {
-        messages.error(QStringLiteral("対象衛星がありません。"));
+        messages.error(QCoreApplication::translate("StationController", "対象衛星がありません。"));
         return std::nullopt;
     }
     StationSetup setup;
     if (auto problem = readLandmarkText(panel_.txtLandmark[0]->text().toStdString(),
                                         panel_.txtLandmark[1]->text().toStdString(), setup.landmarkLon,
                                         setup.landmarkLat)) {
-        messages.error(QString::fromStdString(*problem));
+        messages.error(messageText(*problem));
         return std::nullopt;
     }
     const bool rotator = window_.chkRotator->isChecked();
     const bool radio = window_.chkRadio->isChecked();
     if (!rotator && !radio) {
-        messages.error(QStringLiteral("ローテーターか無線機を選んでください。"));
+        messages.error(QCoreApplication::translate("StationController", "ローテーターか無線機を選んでください。"));
         return std::nullopt;
     }
     if (rotator) {
         const std::optional<HostPort> address = readHostPort(window_.txtRotator->text().trimmed().toStdString());
         if (!address) {
-            messages.error(QStringLiteral("ローテーターの接続先を ホスト:ポート の形で入力してください。"));
+            messages.error(QCoreApplication::translate("StationController", "ローテーターの接続先を ホスト:ポート の形で入力してください。"));
             return std::nullopt;
         }
         setup.rotator = StationEndpoint{QString::fromStdString(address->host), address->port};
@@ -116,20 +118,20 @@ std::optional<StationSetup> StationController::readSetup() {
     if (radio) {
         const std::optional<HostPort> address = readHostPort(window_.txtRadio->text().trimmed().toStdString());
         if (!address) {
-            messages.error(QStringLiteral("無線機の接続先を ホスト:ポート の形で入力してください。"));
+            messages.error(QCoreApplication::translate("StationController", "無線機の接続先を ホスト:ポート の形で入力してください。"));
             return std::nullopt;
         }
         setup.radio = StationEndpoint{QString::fromStdString(address->host), address->port};
         setup.steering.downlinkHz = readMegahertz(window_.txtDownlink->text().trimmed().toStdString());
         if (!setup.steering.downlinkHz) {
-            messages.error(QStringLiteral("ダウンリンクの周波数を MHz で入力してください。"));
+            messages.error(QCoreApplication::translate("StationController", "ダウンリンクの周波数を MHz で入力してください。"));
             return std::nullopt;
         }
         const QString uplink = window_.txtUplink->text().trimmed();
         if (!uplink.isEmpty()) {
             setup.steering.uplinkHz = readMegahertz(uplink.toStdString());
             if (!setup.steering.uplinkHz) {
-                messages.error(QStringLiteral("アップリンクの周波数を MHz で入力してください。"));
+                messages.error(QCoreApplication::translate("StationController", "アップリンクの周波数を MHz で入力してください。"));
                 return std::nullopt;
             }
         }
@@ -157,7 +159,7 @@ void StationController::startSteering() {
     const std::optional<StationSetup> setup = readSetup();
     if (!setup) return;
     if (!steering_.start(*setup)) {
-        services_.messages.error(QStringLiteral("この衛星の軌道要素では位置を計算できません。"));
+        services_.messages.error(QCoreApplication::translate("StationController", "この衛星の軌道要素では位置を計算できません。"));
         return;
     }
     window_.showRunning(true);
@@ -174,12 +176,12 @@ void StationController::showStatus() {
     const StationReadout& readout = steering_.readout();
     const bool running = steering_.running();
     window_.lblRotatorStatus->setText(
-        running && steering_.setup().rotator ? linkStatusText(QStringLiteral("ローテーター"), steering_.rotator().status())
+        running && steering_.setup().rotator ? linkStatusText(QCoreApplication::translate("StationController", "ローテーター"), steering_.rotator().status())
                                              : QString());
     window_.lblRadioStatus->setText(
-        running && steering_.setup().radio ? linkStatusText(QStringLiteral("無線機"), steering_.radio().status())
+        running && steering_.setup().radio ? linkStatusText(QCoreApplication::translate("StationController", "無線機"), steering_.radio().status())
                                            : QString());
-    window_.lblPosition->setText(running ? positionText(readout) : QStringLiteral("停止中"));
+    window_.lblPosition->setText(running ? positionText(readout) : QCoreApplication::translate("StationController", "停止中"));
     window_.lblFrequencies->setText(running ? frequencyText(readout) : QString());
     window_.lblNextRise->setText(running ? nextRiseText(readout) : QString());
 }

@@ -1,5 +1,6 @@
 #include "app/TonightController.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -23,6 +24,7 @@
 #include "run/UpdateCycle.h"
 #include "ui/FrmParameter.h"
 #include "ui/FrmTonight.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -82,7 +84,7 @@ void TonightController::open() {
     double lat = 0;
     if (auto problem = readLandmarkText(panel_.txtLandmark[0]->text().toStdString(),
                                         panel_.txtLandmark[1]->text().toStdString(), lon, lat)) {
-        services_.messages.error(QString::fromStdString(*problem));
+        services_.messages.error(messageText(*problem));
         return;
     }
     landmarkLon_ = lon;
@@ -173,7 +175,7 @@ void TonightController::tickListRow(int row) {
     if (!item.isValid()) return;
     if (item.data(Qt::CheckStateRole).toInt() != Qt::Checked) {
         if (model.tickedRows().size() >= static_cast<std::size_t>(kMaxTracked)) {
-            services_.messages.error(QStringLiteral("対象衛星は最大5個までです。"));
+            services_.messages.error(QCoreApplication::translate("TonightController", "対象衛星は最大5個までです。"));
             return;
         }
         model.setData(item, Qt::Checked, Qt::CheckStateRole);

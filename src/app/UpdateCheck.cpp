@@ -1,5 +1,6 @@
 #include "app/UpdateCheck.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "ui/FrmTLE.h"
 #include "ui/FrmTLEDL.h"
 #include "ui/Palette.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -109,8 +111,7 @@ void UpdateCheck::runCheck() {
 
 void UpdateCheck::showDownloadPrompt() {
     FrmTLEDL& prompt = app_.frmTLEDL();
-    prompt.lblComment->setText(QStringLiteral(
-        "更新されたTLEﾃﾞｰﾀがあります。\r\n"
+    prompt.lblComment->setText(QCoreApplication::translate("UpdateCheck", "更新されたTLEﾃﾞｰﾀがあります。\r\n"
         "ﾀﾞｳﾝﾛｰﾄﾞしますか？\r\n"
         "ﾀﾞｳﾝﾛｰﾄﾞする場合は、一旦ﾌﾟﾛｸﾞﾗﾑが終了します。\r\n"
         "ﾀﾞｳﾝﾛｰﾄﾞの完了後、ﾌﾟﾛｸﾞﾗﾑが再起動されます。\r\n"
@@ -134,7 +135,7 @@ void UpdateCheck::downloadYes() {
     Services& services = app_.services();
     if (!services.launcher.startTool(QStringLiteral("elemsync"), {QStringLiteral("velmora")})) {
         // Nothing will restart the program, so it stays and goes on as "no".
-        services.messages.error(QString::fromStdString(errorOccurredMessage(errnum::FileNotFound)));
+        services.messages.error(messageText(errorOccurredMessage(errnum::FileNotFound)));
         app_.frmTLEDL().hide();
         showElementChoice();
         return;

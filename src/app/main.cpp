@@ -1,11 +1,14 @@
+#include <QCoreApplication>
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "app/Application.h"
+#include "app/Language.h"
 #include "app/PassListController.h"
 #include "app/ProgramFolder.h"
 #include "app/SettingsController.h"
@@ -33,6 +36,9 @@ int main(int argc, char* argv[]) {
     // The program ends through quit, the download prompt or a window's frame,
     // never because a message box was the last window open.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before any window is made: the windows take their texts when built.
+    const std::unique_ptr<QTranslator> translation = velmora::loadTranslation(velmora::startLanguage(options.language));
+    if (translation) QApplication::installTranslator(translation.get());
 
     velmora::MessageService messages;
     velmora::Launcher launcher;
@@ -46,7 +52,7 @@ int main(int argc, char* argv[]) {
     std::filesystem::current_path(folder.folder, ec);
     if (!folder.problem.empty() || ec) {
         const std::string reason = folder.problem.empty() ? ec.message() : folder.problem;
-        messages.error(QStringLiteral("プログラムのフォルダを準備できません。\r\n") + QString::fromStdString(reason));
+        messages.error(QCoreApplication::translate("main", "プログラムのフォルダを準備できません。\r\n") + QString::fromStdString(reason));
     }
 
     velmora::Application app({messages, launcher, handlers});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalog/Catalog.h"
+#include "platform/TranslationMark.h"
 
 namespace velmora {
 
@@ -13,5 +14,6 @@ std::string listItemText(const ElementSet& set);
 
 // "衛星(N件)" with N as plain digits.
 std::string catalogTooltip(int catalogCount);
+inline constexpr const char* kCatalogTooltipTemplate = QT_TRANSLATE_NOOP("Messages", "衛星(%1件)");
 
 }  // namespace velmora

@@ -1,4 +1,5 @@
 #include "map/MapMarkers.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -35,7 +36,7 @@ QString markerToolTip(const ProgramState& state, const MapMarkers& markers, doub
     for (std::size_t i = 0; i < seen.size(); ++i) {
         seen[i] = {boxOf(*markers[i]), !onlyShown || markers[i]->isVisible()};
     }
-    return QString::fromStdString(markerReadout(state, seen, x, y, hint));
+    return messageText(markerReadout(state, seen, x, y, hint));
 }
 
 QString mapToolTip(const ProgramState& state, const MapMarkers& shaMap, double x, double y) {

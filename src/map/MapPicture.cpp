@@ -10,15 +10,10 @@ DaylightChange noteDaylightChange(ProgramState& state) {
     if (state.FirstDrawDone == 0) {
         change.kind = DaylightChange::FirstCycle;
     } else if (state.LandmarkDaylight != state.MapDaylightShown) {
-        std::string clock = std::to_string(state.NowTime[1]) + " 時 " +
-                            std::to_string(state.NowTime[2]) + " 分";
-        if (state.LandmarkDaylight == 1) {
-            change.kind = DaylightChange::Sunrise;
-            change.text = "日の出時刻 ： " + clock;
-        } else {
-            change.kind = DaylightChange::Sunset;
-            change.text = "日の入時刻 ： " + clock;
-        }
+        const bool sunrise = state.LandmarkDaylight == 1;
+        change.kind = sunrise ? DaylightChange::Sunrise : DaylightChange::Sunset;
+        change.text = fillTemplate(sunrise ? kSunriseTemplate : kSunsetTemplate,
+                                   {std::to_string(state.NowTime[1]), std::to_string(state.NowTime[2])});
     }
     state.MapDaylightShown = state.LandmarkDaylight;
     return change;

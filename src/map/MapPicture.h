@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/TranslationMark.h"
 #include "run/ProgramState.h"
 #include "ui/Surface.h"
 
@@ -26,6 +27,8 @@ struct DaylightChange {
 // The first cycle only records the state (both labels become empty); later a
 // change gives the sunrise or sunset text with NowTime's hour and minute.
 DaylightChange noteDaylightChange(ProgramState& state);
+inline constexpr const char* kSunriseTemplate = QT_TRANSLATE_NOOP("Messages", "日の出時刻 ： %1 時 %2 分");
+inline constexpr const char* kSunsetTemplate = QT_TRANSLATE_NOOP("Messages", "日の入時刻 ： %1 時 %2 分");
 
 // What the cycle writes after the picture step. A label without a value
 // keeps its text.

@@ -7,10 +7,9 @@
 namespace velmora {
 
 std::string satelliteReadout(const TrackedBody& body) {
-    return body.name + " (緯度: " + formatPattern(body.latitude, "#0.0") +
-           " 経度: " + formatPattern(body.longitude, "##0.0") +
-           " 高度: " + formatPattern(body.altitude, "#####0.0km") +
-           " 速度: " + formatPattern(body.speed, "#0.0km/s)");
+    return fillTemplate(kSatelliteReadoutTemplate,
+                        {body.name, formatPattern(body.latitude, "#0.0"), formatPattern(body.longitude, "##0.0"),
+                         formatPattern(body.altitude, "#####0.0"), formatPattern(body.speed, "#0.0")});
 }
 
 std::string markerReadout(const ProgramState& state, const ReadoutMarkers& markers, double x,
@@ -28,10 +27,10 @@ std::string markerReadout(const ProgramState& state, const ReadoutMarkers& marke
         int marker;
         const char* name;
     } kFixed[] = {
-        {kPrimeMeridianMarker, "赤道と子午線の交点"},
-        {kLandmarkMarker, "ランドマーク"},
-        {kEquinoxMarker, "春分点"},
-        {kSubsolarMarker, "南(北)中点"},
+        {kPrimeMeridianMarker, QT_TRANSLATE_NOOP("Messages", "赤道と子午線の交点")},
+        {kLandmarkMarker, QT_TRANSLATE_NOOP("Messages", "ランドマーク")},
+        {kEquinoxMarker, QT_TRANSLATE_NOOP("Messages", "春分点")},
+        {kSubsolarMarker, QT_TRANSLATE_NOOP("Messages", "南(北)中点")},
     };
     for (const auto& fixed : kFixed) {
         if (hit(fixed.marker)) return fixed.name;
@@ -42,7 +41,7 @@ std::string markerReadout(const ProgramState& state, const ReadoutMarkers& marke
 std::string mapReadout(const ProgramState& state, const MapMarkerBoxes& boxes, double x, double y) {
     ReadoutMarkers markers{};
     for (std::size_t i = 0; i < markers.size(); ++i) markers[i].box = boxes[i];
-    return markerReadout(state, markers, x, y, "点線領域は視認・電波受信範囲、赤(青)点線は太陽光の日照境界");
+    return markerReadout(state, markers, x, y, QT_TRANSLATE_NOOP("Messages", "点線領域は視認・電波受信範囲、赤(青)点線は太陽光の日照境界"));
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "map/MapProjection.h"
+#include "platform/TranslationMark.h"
 #include "run/ProgramState.h"
 
 namespace velmora {
@@ -22,6 +23,8 @@ using MapMarkerBoxes = std::array<MarkerBox, kMapMarkerCount>;
 // What a pointer readout says about a satellite: its name, latitude,
 // longitude, altitude and speed with their number patterns.
 std::string satelliteReadout(const TrackedBody& body);
+inline constexpr const char* kSatelliteReadoutTemplate =
+    QT_TRANSLATE_NOOP("Messages", "%1 (緯度: %2 経度: %3 高度: %4km 速度: %5km/s)");
 
 // A picture's nine markers as its readout sees them: the box, and whether
 // the marker may be hit at all.

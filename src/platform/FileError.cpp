@@ -18,7 +18,7 @@ int errorNumberFromErrno(int err) {
 }
 
 std::string errorOccurredMessage(int number) {
-    return "ｴﾗｰが発生しました。(ｺｰﾄﾞ " + std::to_string(number) + ")";
+    return fillTemplate(kErrorOccurredTemplate, {std::to_string(number)});
 }
 
 }  // namespace velmora

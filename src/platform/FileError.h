@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/TranslationMark.h"
+
 namespace velmora {
 
 namespace errnum {
@@ -61,5 +63,6 @@ private:
 // "ｴﾗｰが発生しました。(ｺｰﾄﾞ n)": the message for any failure that has no
 // message of its own.
 std::string errorOccurredMessage(int number);
+inline constexpr const char* kErrorOccurredTemplate = QT_TRANSLATE_NOOP("Messages", "ｴﾗｰが発生しました。(ｺｰﾄﾞ %1)");
 
 }  // namespace velmora

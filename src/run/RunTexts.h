@@ -9,15 +9,20 @@
 #include "orbit/OrbitState.h"
 #include "orbit/Propagation.h"
 #include "orbit/Sgp4.h"
+#include "platform/TranslationMark.h"
 
 namespace velmora {
 
 // The three information texts: the longitude of the vernal equinox, the
 // longitude and the latitude of the subsolar point ("##0.0000 °").
 std::array<std::string, 3> informationTexts(const OrbitState& state);
+inline constexpr const char* kEquinoxLongitudeTemplate = QT_TRANSLATE_NOOP("Messages", "春分点経度 ： %1");
+inline constexpr const char* kSubsolarLongitudeTemplate = QT_TRANSLATE_NOOP("Messages", "南(北)中点経度 ： %1");
+inline constexpr const char* kSubsolarLatitudeTemplate = QT_TRANSLATE_NOOP("Messages", "南(北)中点緯度 ： %1");
 
 // The message for slot k: "地球に衝突しました。対象衛星(k)の軌道要素が不正です。"
 std::string impactMessage(int slot);
+inline constexpr const char* kImpactTemplate = QT_TRANSLATE_NOOP("Messages", "地球に衝突しました。対象衛星(%1)の軌道要素が不正です。");
 
 // SGP4's reason for giving no position, in the words of the messages:
 // "元期から50年を超える".
@@ -27,6 +32,8 @@ std::string sgp4ReasonText(Sgp4Error error);
 // that name (trailing blanks dropped); a decayed orbit of slot k gets the
 // impact message.
 std::string sgp4FailureMessage(int slot, const std::string& name, Sgp4Error error);
+inline constexpr const char* kSgp4FailureTemplate =
+    QT_TRANSLATE_NOOP("Messages", "SGP4で計算できません(%1)。衛星「%2」の軌道要素が不正です。");
 
 // The message of a failed slot: the impact message, or SGP4's refusal.
 std::string slotFailureMessage(const SlotFailure& failure);

@@ -11,12 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/TranslationMark.h"
 #include "run/ProgramState.h"
 
 namespace velmora {
 
-inline constexpr const char* kBadLongitude = "経度が不正です。";
-inline constexpr const char* kBadLatitude = "緯度が不正です。";
+inline constexpr const char* kBadLongitude = QT_TRANSLATE_NOOP("Messages", "経度が不正です。");
+inline constexpr const char* kBadLatitude = QT_TRANSLATE_NOOP("Messages", "緯度が不正です。");
 
 // Reads a landmark typed as text, longitude first: a text that is not a
 // number, or a value outside -180..180 (longitude) or -90..90 (latitude),

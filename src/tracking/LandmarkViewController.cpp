@@ -1,5 +1,6 @@
 #include "tracking/LandmarkViewController.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "ui/Frm3DZoom.h"
 #include "ui/FrmParameter.h"
 #include "ui/FrmView.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -38,7 +40,7 @@ LandmarkViewController::LandmarkViewController(ProgramState& state, Services& se
 }
 
 void LandmarkViewController::showCloseTip() {
-    window_.cmdClose->setToolTip(QStringLiteral("経度:%1 緯度:%2 (%3)")
+    window_.cmdClose->setToolTip(QCoreApplication::translate("LandmarkViewController", "経度:%1 緯度:%2 (%3)")
                                      .arg(q(shortestDecimal(state_.LandmarkLon)),
                                           q(shortestDecimal(state_.LandmarkLat)),
                                           q(currentTimeText(state_))));
@@ -98,7 +100,7 @@ void LandmarkViewController::pointerMoved(double x, double y) {
         }
         text = skyReadout(state_, boxes, legendShown, x, y);
     }
-    chart.setPointerToolTip(x, y, q(text));
+    chart.setPointerToolTip(x, y, messageText(text));
 }
 
 void LandmarkViewController::closeClicked() {

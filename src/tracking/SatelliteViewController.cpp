@@ -11,6 +11,7 @@
 #include "ui/FrmSatView.h"
 #include "view3d/SatelliteViewDrawing.h"
 #include "view3d/View3DReadout.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -68,8 +69,8 @@ void SatelliteViewController::update() {
     window_.cmdClose->setToolTip(q(state_.TrackSlot[viewpoint].name + " " + currentTimeText(state_)));
     const SatelliteViewLayout layout =
         drawSatelliteView(state_, viewpoint, window_.picSatView->surface(), window_.shaSV);
-    window_.lblSatLL->setText(q(layout.latLon));
-    window_.lblSatAV->setText(q(layout.altSpeed));
+    window_.lblSatLL->setText(messageText(layout.latLon));
+    window_.lblSatAV->setText(messageText(layout.altSpeed));
 }
 
 void SatelliteViewController::pointerMoved(double x, double y) {

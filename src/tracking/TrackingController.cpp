@@ -1,5 +1,6 @@
 #include "tracking/TrackingController.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include "ui/FrmSatView.h"
 #include "ui/FrmTrace.h"
 #include "view3d/View3DReadout.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -111,7 +113,7 @@ void TrackingController::start() {
 
     if (auto problem = readLandmark(state, panel.txtLandmark[0]->text().toStdString(),
                                     panel.txtLandmark[1]->text().toStdString())) {
-        messages.error(q(*problem));
+        messages.error(messageText(*problem));
         return;
     }
     RunSettings settings;
@@ -122,7 +124,7 @@ void TrackingController::start() {
         if (panel.optInterval[static_cast<std::size_t>(i)]->isChecked()) settings.intervalIndex = i;
     }
     if (startTrackingState(state, links_.trackedEntries(), settings, readClock()) == 0) {
-        messages.error(QStringLiteral("対象衛星がありません。"));
+        messages.error(QCoreApplication::translate("TrackingController", "対象衛星がありません。"));
         return;
     }
 
@@ -210,17 +212,17 @@ void TrackingController::showTexts(const OrbitDrawTexts& texts) {
     links_.frmOrbitE.lblDT[1]->setText(now);
     if (texts.failure) return;
     for (std::size_t i = 0; i < texts.information.size(); ++i) {
-        trace.lblInformation[i]->setText(q(texts.information[i]));
+        trace.lblInformation[i]->setText(messageText(texts.information[i]));
     }
-    if (texts.sunrise) trace.lblInformation[3]->setText(q(*texts.sunrise));
-    if (texts.sunset) trace.lblInformation[4]->setText(q(*texts.sunset));
+    if (texts.sunrise) trace.lblInformation[3]->setText(messageText(*texts.sunrise));
+    if (texts.sunset) trace.lblInformation[4]->setText(messageText(*texts.sunset));
 }
 
 // The timer stops before the message shows, so no cycle runs behind it; the
 // program ends once the user has read it.
 void TrackingController::endAfterFailure(const SlotFailure& failure) {
     links_.frmParameter.tmrTrace->stop();
-    links_.services.messages.error(q(slotFailureMessage(failure)));
+    links_.services.messages.error(messageText(slotFailureMessage(failure)));
     links_.endProgram();
 }
 

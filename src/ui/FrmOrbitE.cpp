@@ -3,6 +3,7 @@
 #include "ui/CachedPanelStyle.h"
 #include "ui/Palette.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +30,7 @@ FrmOrbitE::FrmOrbitE()
         const bool state = r >= kFirstStateRow;
         const bool tinted = r % 2 == 1;
         const char* text = kTableRowCaptions[static_cast<std::size_t>(r)];
-        QLabel* caption = placed(new QLabel(QString::fromUtf8(text), this),
+        QLabel* caption = placed(new QLabel(QCoreApplication::translate("OrbitElementRows", text), this),
                                  indexedName("lblRitem", r), QRect(16, rowTop(r), 113, 17));
         caption->setFont(smallFont());
         if (tinted) {
@@ -68,7 +69,7 @@ FrmOrbitE::FrmOrbitE()
         skipTextShaping(box);
     }
 
-    lblDT[0] = placed(new QLabel(QStringLiteral("現在日時"), this), indexedName("lblDT", 0),
+    lblDT[0] = placed(new QLabel(QCoreApplication::translate("FrmOrbitE", "現在日時"), this), indexedName("lblDT", 0),
                       QRect(16, 456, 113, 17));
     lblDT[0]->setFont(smallFont());
     setTextColor(lblDT[0], QColor(0x40, 0x40, 0x40));
@@ -86,7 +87,7 @@ FrmOrbitE::FrmOrbitE()
 void FrmOrbitE::resetContents() {
     for (int c = 0; c < kColumns; ++c) {
         QLabel* caption = lblCitem[static_cast<std::size_t>(c)];
-        caption->setText(QStringLiteral("衛星%1").arg(c + 1));
+        caption->setText(QCoreApplication::translate("FrmOrbitE", "衛星%1").arg(c + 1));
         caption->setVisible(true);
         for (int r = 0; r < kRows; ++r) {
             QLineEdit* box = txtItem[static_cast<std::size_t>(kRows * c + r)];

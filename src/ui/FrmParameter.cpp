@@ -1,5 +1,6 @@
 #include "ui/FrmParameter.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -27,9 +28,9 @@ QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text, int
 
 FrmParameter::FrmParameter()
     : FormWindow(QStringLiteral("frmParameter"), QStringLiteral("VELMORA"), 57, 68, 241, 593) {
-    lblSatellite = placed(new ClickLabel(QStringLiteral("対象衛星(最大5個)"), this),
+    lblSatellite = placed(new ClickLabel(QCoreApplication::translate("FrmParameter", "対象衛星(最大5個)"), this),
                           QStringLiteral("lblSatellite"), QRect(24, 16, 113, 17));
-    lblSatellite->setToolTip(QStringLiteral("プリセット国産衛星の概要"));
+    lblSatellite->setToolTip(QCoreApplication::translate("FrmParameter", "プリセット国産衛星の概要"));
     lblSatellite->setCursor(Qt::PointingHandCursor);
 
     lstSatellite = placed(new QListView(this), QStringLiteral("lstSatellite"),
@@ -39,13 +40,13 @@ FrmParameter::FrmParameter()
     // rather than cut it off.
     lstSatellite->setTextElideMode(Qt::ElideNone);
 
-    txtSearch = placed(new ClickLineEdit(QStringLiteral("検索衛星の文字列(20文字以内)"), this),
+    txtSearch = placed(new ClickLineEdit(QCoreApplication::translate("FrmParameter", "検索衛星の文字列(20文字以内)"), this),
                        QStringLiteral("txtSearch"), QRect(16, 128, 209, 18));
     txtSearch->setCursorPosition(0);
     cmdSearch = placed(new QPushButton(QStringLiteral("search"), this),
                        QStringLiteral("cmdSearch"), QRect(64, 152, 113, 25));
 
-    fraMode = makeFrame(this, "fraMode", QStringLiteral("実行モード"), QRect(16, 184, 209, 41));
+    fraMode = makeFrame(this, "fraMode", QCoreApplication::translate("FrmParameter", "実行モード"), QRect(16, 184, 209, 41));
     optMode[0] = placed(new QRadioButton(QStringLiteral("real"), fraMode), indexedName("optMode", 0),
                         QRect(24, 16, 57, 17));
     // Wider than the original 89 px: the bold caption needs it with the
@@ -57,10 +58,10 @@ FrmParameter::FrmParameter()
     }
     optMode[0]->setChecked(true);
 
-    fraInterval = makeFrame(this, "fraInterval", QStringLiteral("表示間隔"), QRect(16, 232, 209, 41));
-    fraInterval->setToolTip(QStringLiteral("衛星の周回状況を更新表示する間隔"));
-    const QString intervals[3] = {QStringLiteral("5秒"), QStringLiteral("10秒"),
-                                  QStringLiteral("30秒")};
+    fraInterval = makeFrame(this, "fraInterval", QCoreApplication::translate("FrmParameter", "表示間隔"), QRect(16, 232, 209, 41));
+    fraInterval->setToolTip(QCoreApplication::translate("FrmParameter", "衛星の周回状況を更新表示する間隔"));
+    const QString intervals[3] = {QCoreApplication::translate("FrmParameter", "5秒"), QCoreApplication::translate("FrmParameter", "10秒"),
+                                  QCoreApplication::translate("FrmParameter", "30秒")};
     for (int i = 0; i < 3; ++i) {
         optInterval[static_cast<std::size_t>(i)] =
             placed(new QRadioButton(intervals[i], fraInterval), indexedName("optInterval", i),
@@ -69,12 +70,12 @@ FrmParameter::FrmParameter()
     }
     optInterval[0]->setChecked(true);
 
-    chkRange = makeCheck(this, "chkRange", QStringLiteral("衛星の視認・電波受信範囲"), 280, true);
-    chkSunshine = makeCheck(this, "chkSunshine", QStringLiteral("太陽光の陰影(3D)"), 304, false);
-    chkView = makeCheck(this, "chkView", QStringLiteral("Landmarkからの眺め"), 328, false);
-    chkSView = makeCheck(this, "chkSView", QStringLiteral("衛星からの眺め"), 352, false);
+    chkRange = makeCheck(this, "chkRange", QCoreApplication::translate("FrmParameter", "衛星の視認・電波受信範囲"), 280, true);
+    chkSunshine = makeCheck(this, "chkSunshine", QCoreApplication::translate("FrmParameter", "太陽光の陰影(3D)"), 304, false);
+    chkView = makeCheck(this, "chkView", QCoreApplication::translate("FrmParameter", "Landmarkからの眺め"), 328, false);
+    chkSView = makeCheck(this, "chkSView", QCoreApplication::translate("FrmParameter", "衛星からの眺め"), 352, false);
 
-    fraAV = makeFrame(this, "fraAV", QStringLiteral("赤道面傾斜角"), QRect(16, 384, 209, 57));
+    fraAV = makeFrame(this, "fraAV", QCoreApplication::translate("FrmParameter", "赤道面傾斜角"), QRect(16, 384, 209, 57));
     scrAV = placed(new QScrollBar(Qt::Horizontal, fraAV), QStringLiteral("scrAV"),
                    QRect(16, 24, 145, 17));
     scrAV->setRange(-90, 90);
@@ -87,9 +88,9 @@ FrmParameter::FrmParameter()
     setTextColor(lblAV, kBlueText);
 
     fraLandmark = makeFrame(this, "fraLandmark", QStringLiteral("Landmark"), QRect(16, 448, 209, 65));
-    const QString landmarkCaptions[2] = {QStringLiteral("経度"), QStringLiteral("緯度")};
+    const QString landmarkCaptions[2] = {QCoreApplication::translate("FrmParameter", "経度"), QCoreApplication::translate("FrmParameter", "緯度")};
     const QString landmarkValues[2] = {QStringLiteral("137.0"), QStringLiteral("35.0")};
-    const QString landmarkTips[2] = {QStringLiteral("-180～180度"), QStringLiteral("-90～90度")};
+    const QString landmarkTips[2] = {QCoreApplication::translate("FrmParameter", "-180～180度"), QCoreApplication::translate("FrmParameter", "-90～90度")};
     for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<std::size_t>(i);
         lblLandmark[k] = placed(new QLabel(landmarkCaptions[i], fraLandmark),
@@ -114,12 +115,12 @@ FrmParameter::FrmParameter()
     tmrTrace->setObjectName(QStringLiteral("tmrTrace"));
     tmrTrace->setInterval(60000);
 
-    mnuTonight = new QAction(QStringLiteral("今夜見える衛星…"), lstSatellite);
+    mnuTonight = new QAction(QCoreApplication::translate("FrmParameter", "今夜見える衛星…"), lstSatellite);
     mnuTonight->setObjectName(QStringLiteral("mnuTonight"));
     lstSatellite->addAction(mnuTonight);
     lstSatellite->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    mnuResetSettings = new QAction(QStringLiteral("設定を初期状態に戻す"), this);
+    mnuResetSettings = new QAction(QCoreApplication::translate("FrmParameter", "設定を初期状態に戻す"), this);
     mnuResetSettings->setObjectName(QStringLiteral("mnuResetSettings"));
     addAction(mnuResetSettings);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/Controls.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,15 +17,15 @@ FrmTLE::FrmTLE()
         const char* tip;
         QPoint at;
     } options[3] = {
-        {"preset", "プリセット衛星", {16, 16}},
-        {"complete", "すべての登録衛星", {112, 16}},
-        {"tarnix", "TARNIXで作成した衛星", {16, 32}},
+        {"preset", QT_TRANSLATE_NOOP("FrmTLE", "プリセット衛星"), {16, 16}},
+        {"complete", QT_TRANSLATE_NOOP("FrmTLE", "すべての登録衛星"), {112, 16}},
+        {"tarnix", QT_TRANSLATE_NOOP("FrmTLE", "TARNIXで作成した衛星"), {16, 32}},
     };
     for (int i = 0; i < 3; ++i) {
         QRadioButton* option =
             placed(new QRadioButton(QLatin1String(options[i].caption), fraTLE),
                    indexedName("optTLE", i), QRect(options[i].at, QSize(89, 17)));
-        option->setToolTip(QString::fromUtf8(options[i].tip));
+        option->setToolTip(QCoreApplication::translate("FrmTLE", options[i].tip));
         optTLE[static_cast<std::size_t>(i)] = option;
     }
     optTLE[0]->setChecked(true);

@@ -1,5 +1,6 @@
 #include "ui/FrmTonight.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
@@ -16,6 +17,7 @@
 #include "ui/Controls.h"
 #include "ui/ElementAgeText.h"
 #include "ui/PassTexts.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -24,16 +26,16 @@ namespace {
 const int kColumnWidths[TonightListModel::kColumns] = {210, 56, 112, 76, 64, 86, 56};
 
 // The visibility rule, as the pass list words it.
-const char* const kRuleNote = "太陽が地平線下6°以下の空で、日に照らされた衛星が最低仰角より上にある通過";
+const char* const kRuleNote = QT_TRANSLATE_NOOP("FrmTonight", "太陽が地平線下6°以下の空で、日に照らされた衛星が最低仰角より上にある通過");
 
 }  // namespace
 
 FrmTonight::FrmTonight()
-    : FormWindow(QStringLiteral("frmTonight"), QStringLiteral("今夜見える衛星"), 310, 90, 700, 440) {
+    : FormWindow(QStringLiteral("frmTonight"), QCoreApplication::translate("FrmTonight", "今夜見える衛星"), 310, 90, 700, 440) {
     lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 684, 17));
     lblHeading->setTextFormat(Qt::RichText);
 
-    lblMinElevation = placed(new QLabel(QStringLiteral("最低仰角"), this), QStringLiteral("lblMinElevation"),
+    lblMinElevation = placed(new QLabel(QCoreApplication::translate("FrmTonight", "最低仰角"), this), QStringLiteral("lblMinElevation"),
                              QRect(8, 35, 64, 17));
     spnMinElevation = placed(new QSpinBox(this), QStringLiteral("spnMinElevation"), QRect(72, 32, 60, 23));
     spnMinElevation->setRange(0, 89);
@@ -46,7 +48,7 @@ FrmTonight::FrmTonight()
     cmdCancel = placed(new QPushButton(QStringLiteral("cancel"), this), QStringLiteral("cmdCancel"),
                        QRect(612, 31, 80, 25));
 
-    lblMaxMagnitude = placed(new QLabel(QStringLiteral("明るさ ≤"), this), QStringLiteral("lblMaxMagnitude"),
+    lblMaxMagnitude = placed(new QLabel(QCoreApplication::translate("FrmTonight", "明るさ ≤"), this), QStringLiteral("lblMaxMagnitude"),
                              QRect(8, 63, 60, 17));
     spnMaxMagnitude = placed(new QDoubleSpinBox(this), QStringLiteral("spnMaxMagnitude"), QRect(72, 60, 60, 23));
     spnMaxMagnitude->setRange(kBrightestLimit, kFaintestLimit);
@@ -54,13 +56,13 @@ FrmTonight::FrmTonight()
     spnMaxMagnitude->setSingleStep(0.5);
     spnMaxMagnitude->setValue(kDefaultMagnitudeLimit);
     spnMaxMagnitude->setKeyboardTracking(false);
-    spnMaxMagnitude->setToolTip(QStringLiteral("この等級より明るく見える通過だけを表示します"));
-    lblMagnitudeUnit = placed(new QLabel(QStringLiteral("等"), this), QStringLiteral("lblMagnitudeUnit"),
+    spnMaxMagnitude->setToolTip(QCoreApplication::translate("FrmTonight", "この等級より明るく見える通過だけを表示します"));
+    lblMagnitudeUnit = placed(new QLabel(QCoreApplication::translate("FrmTonight", "等"), this), QStringLiteral("lblMagnitudeUnit"),
                               QRect(136, 63, 16, 17));
-    chkUnknownMagnitude = placed(new QCheckBox(QStringLiteral("明るさ不明の衛星も表示"), this),
+    chkUnknownMagnitude = placed(new QCheckBox(QCoreApplication::translate("FrmTonight", "明るさ不明の衛星も表示"), this),
                                  QStringLiteral("chkUnknownMagnitude"), QRect(160, 60, 190, 23));
     chkUnknownMagnitude->setToolTip(
-        QStringLiteral("標準等級が分からない衛星のうち、最も明るい場合に明るさの上限に届く通過も ? として表示します"));
+        QCoreApplication::translate("FrmTonight", "標準等級が分からない衛星のうち、最も明るい場合に明るさの上限に届く通過も ? として表示します"));
     lblMagnitudeNote = placed(new QLabel(this), QStringLiteral("lblMagnitudeNote"), QRect(356, 63, 336, 17));
     lblMagnitudeNote->setFont(smallFont());
 
@@ -82,11 +84,11 @@ FrmTonight::FrmTonight()
     // was left out can outgrow one line beside the buttons.
     lblStatus = placed(new QLabel(this), QStringLiteral("lblStatus"), QRect(8, 378, 500, 32));
     lblStatus->setWordWrap(true);
-    auto* note = placed(new QLabel(QString::fromUtf8(kRuleNote), this), QStringLiteral("lblNote"),
+    auto* note = placed(new QLabel(QCoreApplication::translate("FrmTonight", kRuleNote), this), QStringLiteral("lblNote"),
                         QRect(8, 412, 684, 17));
     note->setFont(smallFont());
 
-    cmdCheck = placed(new QPushButton(QStringLiteral("チェック"), this), QStringLiteral("cmdCheck"),
+    cmdCheck = placed(new QPushButton(QCoreApplication::translate("FrmTonight", "チェック"), this), QStringLiteral("cmdCheck"),
                       QRect(520, 380, 80, 25));
     cmdClose = placed(new QPushButton(QStringLiteral("close"), this), QStringLiteral("cmdClose"),
                       QRect(612, 380, 80, 25));
@@ -101,13 +103,13 @@ void FrmTonight::showRunning(bool running) {
 }
 
 void FrmTonight::showSearching(double landmarkLon, double landmarkLat, double fromJd, int setCount) {
-    heading_ = searchHeadingText(landmarkLon, landmarkLat, fromJd) + QStringLiteral("%1 時間").arg(kHours);
+    heading_ = searchHeadingText(landmarkLon, landmarkLat, fromJd) + QCoreApplication::translate("FrmTonight", "%1 時間").arg(kHours);
     lblHeading->setText(heading_.toHtmlEscaped());
     model_.setRows({});
     setCount_ = static_cast<std::size_t>(setCount);
     prgSearch->setRange(0, setCount);
     prgSearch->setValue(0);
-    lblStatus->setText(QStringLiteral("%1 個の衛星を検索しています…").arg(setCount));
+    lblStatus->setText(QCoreApplication::translate("FrmTonight", "%1 個の衛星を検索しています…").arg(setCount));
     showRunning(true);
 }
 
@@ -123,18 +125,18 @@ void FrmTonight::showFound(std::vector<TonightRow> rows, const TonightLeftOut& l
     // several are counted together there and listed one a line in its tool tip.
     QStringList skips;
     std::size_t skipped = leftOut.refused;
-    if (leftOut.refused > 0) skips << QStringLiteral("軌道を計算できない %1 個").arg(leftOut.refused);
+    if (leftOut.refused > 0) skips << QCoreApplication::translate("FrmTonight", "軌道を計算できない %1 個").arg(leftOut.refused);
     for (const auto& [error, sets] : leftOut.unplaced) {
-        skips << QString::fromStdString(sgp4ReasonText(error)) + QStringLiteral(" %1 個").arg(sets);
+        skips << messageText(sgp4ReasonText(error)) + QCoreApplication::translate("FrmTonight", " %1 個").arg(sets);
         skipped += sets;
     }
-    const QString why = skips.size() > 1 ? QStringLiteral("軌道を計算できない %1 個").arg(skipped) : skips.join(QString());
+    const QString why = skips.size() > 1 ? QCoreApplication::translate("FrmTonight", "軌道を計算できない %1 個").arg(skipped) : skips.join(QString());
     lblStatus->setToolTip(skips.size() > 1 ? skips.join(QLatin1Char('\n')) : QString());
     QString status;
     if (setCount_ > 0 && skipped == setCount_) {
-        status = QStringLiteral("計算できる衛星がありません (") + why + QStringLiteral(")");
+        status = QCoreApplication::translate("FrmTonight", "計算できる衛星がありません (") + why + QStringLiteral(")");
     } else {
-        status = rows.empty() ? QStringLiteral("見える通過はありません") : QStringLiteral("見える通過 %1 件").arg(rows.size());
+        status = rows.empty() ? QCoreApplication::translate("FrmTonight", "見える通過はありません") : QCoreApplication::translate("FrmTonight", "見える通過 %1 件").arg(rows.size());
         if (!rows.empty()) {
             ElementAge oldest = rows.front().age;
             std::size_t stale = 0;
@@ -142,27 +144,27 @@ void FrmTonight::showFound(std::vector<TonightRow> rows, const TonightLeftOut& l
                 oldest = olderAge(oldest, row.age);
                 if (row.age.stale) ++stale;
             }
-            lblHeading->setText(heading_.toHtmlEscaped() + QStringLiteral("　") + oldestAgeHtml(oldest));
-            if (stale > 0) status += QStringLiteral("、うち %1 件は軌道要素が古い").arg(stale);
+            lblHeading->setText(heading_.toHtmlEscaped() + QCoreApplication::translate("FrmTonight", "　") + oldestAgeHtml(oldest));
+            if (stale > 0) status += QCoreApplication::translate("FrmTonight", "、うち %1 件は軌道要素が古い").arg(stale);
         }
         QStringList excluded;
         if (leftOut.fainter > 0) {
-            excluded << QStringLiteral("%1 等より暗い %2 件").arg(magnitudeText(magnitudeLimit())).arg(leftOut.fainter);
+            excluded << QCoreApplication::translate("FrmTonight", "%1 等より暗い %2 件").arg(magnitudeText(magnitudeLimit())).arg(leftOut.fainter);
         }
-        if (leftOut.unknown > 0) excluded << QStringLiteral("明るさ不明の %1 件").arg(leftOut.unknown);
+        if (leftOut.unknown > 0) excluded << QCoreApplication::translate("FrmTonight", "明るさ不明の %1 件").arg(leftOut.unknown);
         if (skipped > 0) excluded << why;
-        if (!excluded.isEmpty()) status += QStringLiteral(" (%1を除く)").arg(excluded.join(QStringLiteral("、")));
+        if (!excluded.isEmpty()) status += QCoreApplication::translate("FrmTonight", " (%1を除く)").arg(excluded.join(QCoreApplication::translate("FrmTonight", "、")));
     }
     lblStatus->setText(status);
     lblMagnitudeNote->setText(leftOut.noMagnitudeList
-                                  ? QStringLiteral("標準等級の表 stdmag.txt がないため、明るさはすべて不明です")
+                                  ? QCoreApplication::translate("FrmTonight", "標準等級の表 stdmag.txt がないため、明るさはすべて不明です")
                                   : QString());
     model_.setRows(std::move(rows));
 }
 
 void FrmTonight::showCancelled(std::size_t setsDone, std::size_t setCount) {
     showRunning(false);
-    lblStatus->setText(QStringLiteral("検索を中止しました (%1 / %2 個)").arg(setsDone).arg(setCount));
+    lblStatus->setText(QCoreApplication::translate("FrmTonight", "検索を中止しました (%1 / %2 個)").arg(setsDone).arg(setCount));
 }
 
 std::optional<int> FrmTonight::chosenListRow() const {
@@ -173,8 +175,8 @@ std::optional<int> FrmTonight::chosenListRow() const {
 
 void FrmTonight::allowTicking(bool allowed) {
     cmdCheck->setEnabled(allowed);
-    cmdCheck->setToolTip(allowed ? QStringLiteral("選んだ衛星を対象衛星の一覧でチェックします")
-                                 : QStringLiteral("追跡中は対象衛星を変えられません"));
+    cmdCheck->setToolTip(allowed ? QCoreApplication::translate("FrmTonight", "選んだ衛星を対象衛星の一覧でチェックします")
+                                 : QCoreApplication::translate("FrmTonight", "追跡中は対象衛星を変えられません"));
 }
 
 // Enter in the elevation or the brightness box sets the typed value, which

@@ -1,5 +1,6 @@
 #include "ui/FrmTrace.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
@@ -14,9 +15,9 @@ const char* const kDayMapFile = "w_map_605_301_w.jpg";
 const char* const kInfoPanelFile = "info_panel.png";
 
 const char* const kCaption = "VELMORA (orbit)";
-const char* const kAccurateItem = "精密計算 (SGP4)";
-const char* const kClassicItem = "簡易モデル (計算例)";
-const char* const kClassicTitle = "簡易モデル";
+const char* const kAccurateItem = QT_TRANSLATE_NOOP("FrmTrace", "精密計算 (SGP4)");
+const char* const kClassicItem = QT_TRANSLATE_NOOP("FrmTrace", "簡易モデル (計算例)");
+const char* const kClassicTitle = QT_TRANSLATE_NOOP("FrmTrace", "簡易モデル");
 
 // A dark panel keeps the white information text readable without its picture.
 const QColor kInfoPanelBack(0x10, 0x20, 0x40);
@@ -27,9 +28,9 @@ FrmTrace::FrmTrace()
     : FormWindow(QStringLiteral("frmTrace"), QString::fromUtf8(kCaption), 378, 42, 625, 641) {
     auto* models = new QActionGroup(this);
     models->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    mnuAccurate = models->addAction(QString::fromUtf8(kAccurateItem));
+    mnuAccurate = models->addAction(QCoreApplication::translate("FrmTrace", kAccurateItem));
     mnuAccurate->setObjectName(QStringLiteral("mnuAccurate"));
-    mnuClassic = models->addAction(QString::fromUtf8(kClassicItem));
+    mnuClassic = models->addAction(QCoreApplication::translate("FrmTrace", kClassicItem));
     mnuClassic->setObjectName(QStringLiteral("mnuClassic"));
     for (QAction* item : models->actions()) {
         item->setCheckable(true);
@@ -64,7 +65,7 @@ FrmTrace::FrmTrace()
     lblSIT->setObjectName(QStringLiteral("lblSIT"));
     picMap->placeChild(lblSIT, 568, 8, 25, 17);
     lblSIT->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblSIT->setToolTip(QStringLiteral("simulationモードのタイマー値"));
+    lblSIT->setToolTip(QCoreApplication::translate("FrmTrace", "simulationモードのタイマー値"));
     lblSIT->hide();
 
     pic3D = placed(new PictureBox(305, 305, this), QStringLiteral("pic3D"),
@@ -74,7 +75,7 @@ FrmTrace::FrmTrace()
     sha3D = addSlotMarkers(view3d, "sha3D", 5);
     linR = addSlotLines(view3d, "linR");
 
-    lblDT[0] = placed(new QLabel(QStringLiteral("現在日時"), this), indexedName("lblDT", 0),
+    lblDT[0] = placed(new QLabel(QCoreApplication::translate("FrmTrace", "現在日時"), this), indexedName("lblDT", 0),
                       QRect(328, 320, 113, 17));
     lblDT[0]->setFont(smallFont());
     setTextColor(lblDT[0], QColor(0x40, 0x40, 0x40));
@@ -99,7 +100,7 @@ FrmTrace::FrmTrace()
     chkMonSize = placed(new QCheckBox(QStringLiteral("SXGA (1280x1024)"), this),
                         QStringLiteral("chkMonSize"), QRect(352, 576, 145, 17));
     chkMonSize->setChecked(true);
-    chkMonSize->setToolTip(QStringLiteral("SXGA対応の画面配置"));
+    chkMonSize->setToolTip(QCoreApplication::translate("FrmTrace", "SXGA対応の画面配置"));
 
     cmdOrbitE = placed(new QPushButton(QStringLiteral("orbit element"), this),
                        QStringLiteral("cmdOrbitE"), QRect(336, 600, 105, 25));
@@ -113,7 +114,7 @@ FrmTrace::FrmTrace()
 void FrmTrace::showModel(OrbitModel model) {
     const bool classic = model == OrbitModel::Classic;
     QString title = QString::fromUtf8(kCaption);
-    if (classic) title += QStringLiteral(" - ") + QString::fromUtf8(kClassicTitle);
+    if (classic) title += QStringLiteral(" - ") + QCoreApplication::translate("FrmTrace", kClassicTitle);
     setWindowTitle(title);
     (classic ? mnuClassic : mnuAccurate)->setChecked(true);
 }

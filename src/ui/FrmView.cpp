@@ -1,5 +1,6 @@
 #include "ui/FrmView.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QPushButton>
 #include <QTimer>
@@ -7,7 +8,7 @@
 namespace velmora {
 
 FrmView::FrmView()
-    : FormWindow(QStringLiteral("frmView"), QStringLiteral("Landmarkからの眺め"), 205, 267, 256,
+    : FormWindow(QStringLiteral("frmView"), QCoreApplication::translate("FrmView", "Landmarkからの眺め"), 205, 267, 256,
                  305) {
     const QColor grey(0x80, 0x80, 0x80);
     picView = placed(new PictureBox(241, 241, this), QStringLiteral("picView"),
@@ -36,7 +37,7 @@ FrmView::FrmView()
         planet->setHeight(3);
         shaPlanets[static_cast<std::size_t>(i)] = planet;
 
-        QLabel* label = placed(new QLabel(QStringLiteral("衛星%1").arg(i), this),
+        QLabel* label = placed(new QLabel(QCoreApplication::translate("FrmView", "衛星%1").arg(i), this),
                                indexedName("lblPlanets", i),
                                QRect(16 + 48 * (i - 1), 256, 35, 9));
         label->setFont(japaneseFont(6.75, true));
@@ -50,7 +51,7 @@ FrmView::FrmView()
     tmrView->setObjectName(QStringLiteral("tmrView"));
     tmrView->setInterval(2000);
 
-    mnuPasses = new QAction(QStringLiteral("今後の通過…"), picView);
+    mnuPasses = new QAction(QCoreApplication::translate("FrmView", "今後の通過…"), picView);
     mnuPasses->setObjectName(QStringLiteral("mnuPasses"));
     picView->addAction(mnuPasses);
     picView->setContextMenuPolicy(Qt::ActionsContextMenu);

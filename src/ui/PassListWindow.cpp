@@ -1,5 +1,6 @@
 #include "ui/PassListWindow.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -37,17 +38,17 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignC
 }  // namespace
 
 PassListWindow::PassListWindow()
-    : FormWindow(QStringLiteral("frmPasses"), QStringLiteral("今後の通過"), 205, 580, 916, 330) {
+    : FormWindow(QStringLiteral("frmPasses"), QCoreApplication::translate("PassListWindow", "今後の通過"), 205, 580, 916, 330) {
     lblHeading = placed(new QLabel(this), QStringLiteral("lblHeading"), QRect(8, 8, 900, 17));
     lblHeading->setTextFormat(Qt::RichText);
 
     tblPasses = placed(new QTableWidget(0, kColumns, this), QStringLiteral("tblPasses"), QRect(8, 30, 900, 258));
-    tblPasses->setHorizontalHeaderLabels({QStringLiteral("衛星"), QStringLiteral("出現 (JST)"), QStringLiteral("方位"),
-                                          QStringLiteral("最大仰角"), QStringLiteral("方位"), QStringLiteral("仰角"),
-                                          QStringLiteral("消失"), QStringLiteral("方位"), QStringLiteral("可視"),
-                                          QStringLiteral("明るさ")});
+    tblPasses->setHorizontalHeaderLabels({QCoreApplication::translate("PassListWindow", "衛星"), QCoreApplication::translate("PassListWindow", "出現 (JST)"), QCoreApplication::translate("PassListWindow", "方位"),
+                                          QCoreApplication::translate("PassListWindow", "最大仰角"), QCoreApplication::translate("PassListWindow", "方位"), QCoreApplication::translate("PassListWindow", "仰角"),
+                                          QCoreApplication::translate("PassListWindow", "消失"), QCoreApplication::translate("PassListWindow", "方位"), QCoreApplication::translate("PassListWindow", "可視"),
+                                          QCoreApplication::translate("PassListWindow", "明るさ")});
     tblPasses->horizontalHeaderItem(kMagnitude)->setToolTip(
-        QStringLiteral("見える間で最も明るいときの推定等級 (?: 標準等級が分からない衛星)"));
+        QCoreApplication::translate("PassListWindow", "見える間で最も明るいときの推定等級 (?: 標準等級が分からない衛星)"));
     tblPasses->setFont(japaneseFont(9, false));
     tblPasses->horizontalHeader()->setFont(formFont());
     tblPasses->verticalHeader()->hide();
@@ -58,16 +59,16 @@ PassListWindow::PassListWindow()
     for (int c = 0; c < kColumns; ++c) tblPasses->setColumnWidth(c, kColumnWidths[c]);
     tblPasses->verticalHeader()->setDefaultSectionSize(20);
 
-    lblNote = placed(new QLabel(QStringLiteral("可視: 衛星が日に照らされ、太陽が地平線下6°以下にある時間 (日本時間)"), this),
+    lblNote = placed(new QLabel(QCoreApplication::translate("PassListWindow", "可視: 衛星が日に照らされ、太陽が地平線下6°以下にある時間 (日本時間)"), this),
                      QStringLiteral("lblNote"), QRect(8, 300, 440, 17));
     lblNote->setFont(smallFont());
 
-    chkNotify = placed(new QCheckBox(QStringLiteral("見える通過を通知する"), this), QStringLiteral("chkNotify"),
+    chkNotify = placed(new QCheckBox(QCoreApplication::translate("PassListWindow", "見える通過を通知する"), this), QStringLiteral("chkNotify"),
                        QRect(470, 297, 170, 23));
     spnNotifyMinutes = placed(new QSpinBox(this), QStringLiteral("spnNotifyMinutes"), QRect(644, 297, 52, 23));
     spnNotifyMinutes->setRange(PassNotices::kMinLeadMinutes, PassNotices::kMaxLeadMinutes);
     spnNotifyMinutes->setValue(PassNotices::kDefaultLeadMinutes);
-    lblNotifyMinutes = placed(new QLabel(QStringLiteral("分前"), this), QStringLiteral("lblNotifyMinutes"),
+    lblNotifyMinutes = placed(new QLabel(QCoreApplication::translate("PassListWindow", "分前"), this), QStringLiteral("lblNotifyMinutes"),
                               QRect(700, 300, 40, 17));
 
     cmdClose = placed(new QPushButton(QStringLiteral("close"), this), QStringLiteral("cmdClose"),
@@ -78,9 +79,9 @@ PassListWindow::PassListWindow()
 
 void PassListWindow::showPasses(const PassListHeading& heading, const std::vector<SatellitePasses>& searches) {
     QString headingHtml = (searchHeadingText(heading.landmarkLon, heading.landmarkLat, heading.fromJd) +
-                           QStringLiteral("%1 日間").arg(heading.days))
+                           QCoreApplication::translate("PassListWindow", "%1 日間").arg(heading.days))
                               .toHtmlEscaped();
-    if (heading.oldestAge) headingHtml += QStringLiteral("　") + oldestAgeHtml(*heading.oldestAge);
+    if (heading.oldestAge) headingHtml += QCoreApplication::translate("PassListWindow", "　") + oldestAgeHtml(*heading.oldestAge);
     lblHeading->setText(headingHtml);
     tblPasses->clearSpans();
     tblPasses->setRowCount(0);
@@ -102,7 +103,7 @@ void PassListWindow::showPasses(const PassListHeading& heading, const std::vecto
     for (const ScheduleEntry& entry : timeOrdered(searches)) {
         if (!entry.pass) {
             const PassPoint& at = *searches[entry.satellite].result.alwaysAbove;
-            addNote(entry.satellite, QStringLiteral("常に地平線上 (%1 仰角 %2°)")
+            addNote(entry.satellite, QCoreApplication::translate("PassListWindow", "常に地平線上 (%1 仰角 %2°)")
                                          .arg(compassText(at.azimuth, 16))
                                          .arg(at.elevation, 0, 'f', 1));
             continue;
@@ -118,7 +119,7 @@ void PassListWindow::showPasses(const PassListHeading& heading, const std::vecto
         tblPasses->setItem(row, kSet, cell(jstTimeText(p.set.jd)));
         tblPasses->setItem(row, kSetAz, cell(compassText(p.set.azimuth, 16)));
         if (p.visible) {
-            tblPasses->setItem(row, kVisible, cell(QStringLiteral("◎ %1〜%2").arg(jstTimeText(p.visible->fromJd),
+            tblPasses->setItem(row, kVisible, cell(QCoreApplication::translate("PassListWindow", "◎ %1〜%2").arg(jstTimeText(p.visible->fromJd),
                                                                                jstTimeText(p.visible->toJd))));
             tblPasses->setItem(row, kMagnitude, cell(p.magnitude ? magnitudeText(*p.magnitude) : QStringLiteral("?"),
                                                      Qt::AlignRight));
@@ -133,9 +134,9 @@ void PassListWindow::showPasses(const PassListHeading& heading, const std::vecto
         if (searches[i].failure != Sgp4Error::None && !r.failedJd) {
             addNote(i, q(sgp4FailureMessage(static_cast<int>(i) + 1, searches[i].name, searches[i].failure)));
         } else if (r.failedJd) {
-            addNote(i, QStringLiteral("%1 以降は軌道を計算できません").arg(jstDateTimeText(*r.failedJd)));
+            addNote(i, QCoreApplication::translate("PassListWindow", "%1 以降は軌道を計算できません").arg(jstDateTimeText(*r.failedJd)));
         } else if (r.passes.empty() && !r.alwaysAbove) {
-            addNote(i, QStringLiteral("この期間に地平線上に現れません"));
+            addNote(i, QCoreApplication::translate("PassListWindow", "この期間に地平線上に現れません"));
         }
     }
 }

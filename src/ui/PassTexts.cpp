@@ -1,5 +1,6 @@
 #include "ui/PassTexts.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "passes/PassSchedule.h"
@@ -9,13 +10,13 @@ namespace velmora {
 
 QString compassText(double azimuth, int points) {
     // The sixteen points; the eight are every second one.
-    static const char* const kPoints[16] = {"北",   "北北東", "北東", "東北東", "東",   "東南東", "南東", "南南東",
-                                            "南",   "南南西", "南西", "西南西", "西",   "西北西", "北西", "北北西"};
+    static const char* const kPoints[16] = {QT_TRANSLATE_NOOP("PassTexts", "北"),   QT_TRANSLATE_NOOP("PassTexts", "北北東"), QT_TRANSLATE_NOOP("PassTexts", "北東"), QT_TRANSLATE_NOOP("PassTexts", "東北東"), QT_TRANSLATE_NOOP("PassTexts", "東"),   QT_TRANSLATE_NOOP("PassTexts", "東南東"), QT_TRANSLATE_NOOP("PassTexts", "南東"), QT_TRANSLATE_NOOP("PassTexts", "南南東"),
+                                            QT_TRANSLATE_NOOP("PassTexts", "南"),   QT_TRANSLATE_NOOP("PassTexts", "南南西"), QT_TRANSLATE_NOOP("PassTexts", "南西"), QT_TRANSLATE_NOOP("PassTexts", "西南西"), QT_TRANSLATE_NOOP("PassTexts", "西"),   QT_TRANSLATE_NOOP("PassTexts", "西北西"), QT_TRANSLATE_NOOP("PassTexts", "北西"), QT_TRANSLATE_NOOP("PassTexts", "北北西")};
     const int stride = points == 8 ? 2 : 1;
     const int count = 16 / stride;
     const int point = (static_cast<int>(std::floor(azimuth * count / 360 + 0.5)) % count + count) % count;
     const int whole = static_cast<int>(std::lround(azimuth)) % 360;
-    return QStringLiteral("%1 %2°").arg(QString::fromUtf8(kPoints[point * stride])).arg(whole);
+    return QStringLiteral("%1 %2°").arg(QCoreApplication::translate("PassTexts", kPoints[point * stride])).arg(whole);
 }
 
 QString jstTimeText(double jd) { return QString::fromStdString(jstText(jd).substr(11)); }
@@ -29,7 +30,7 @@ QString magnitudeText(double magnitude) {
 }
 
 QString searchHeadingText(double landmarkLon, double landmarkLat, double fromJd) {
-    return QStringLiteral("Landmark 経度:%1 緯度:%2 の %3 から ")
+    return QCoreApplication::translate("PassTexts", "Landmark 経度:%1 緯度:%2 の %3 から ")
         .arg(QString::fromStdString(shortestDecimal(landmarkLon)), QString::fromStdString(shortestDecimal(landmarkLat)),
              QString::fromStdString(jstText(fromJd).substr(0, 16)));
 }

@@ -1,5 +1,6 @@
 #include "ui/TonightListModel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "ui/PassTexts.h"
@@ -81,13 +82,13 @@ QVariant TonightListModel::data(const QModelIndex& index, int role) const {
 QVariant TonightListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
-        case kName: return QStringLiteral("衛星");
-        case kNumber: return QStringLiteral("番号");
-        case kVisibleFrom: return QStringLiteral("見え始め (JST)");
-        case kVisibleTo: return QStringLiteral("見え終わり");
-        case kElevation: return QStringLiteral("最大仰角");
-        case kDirection: return QStringLiteral("方位");
-        case kMagnitude: return QStringLiteral("明るさ");
+        case kName: return QCoreApplication::translate("TonightListModel", "衛星");
+        case kNumber: return QCoreApplication::translate("TonightListModel", "番号");
+        case kVisibleFrom: return QCoreApplication::translate("TonightListModel", "見え始め (JST)");
+        case kVisibleTo: return QCoreApplication::translate("TonightListModel", "見え終わり");
+        case kElevation: return QCoreApplication::translate("TonightListModel", "最大仰角");
+        case kDirection: return QCoreApplication::translate("TonightListModel", "方位");
+        case kMagnitude: return QCoreApplication::translate("TonightListModel", "明るさ");
         default: return {};
     }
 }

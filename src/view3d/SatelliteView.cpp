@@ -83,10 +83,10 @@ SatelliteViewLayout layOutSatelliteView(ProgramState& state, int viewpoint) {
         if (!behindDisc) out.centres[j] = at;
     }
 
-    out.latLon = "緯度：" + formatPattern(self.latitude, "#0.0度") + " 経度：" +
-                 formatPattern(self.longitude, "##0.0度");
-    out.altSpeed = "高度：" + formatPattern(self.altitude, "#####0.0km") + " 速度：" +
-                   formatPattern(self.speed, "#0.0km/s");
+    out.latLon = fillTemplate(kSatViewLatLonTemplate,
+                              {formatPattern(self.latitude, "#0.0"), formatPattern(self.longitude, "##0.0")});
+    out.altSpeed = fillTemplate(kSatViewAltSpeedTemplate,
+                                {formatPattern(self.altitude, "#####0.0"), formatPattern(self.speed, "#0.0")});
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "orbit/Vec3.h"
+#include "platform/TranslationMark.h"
 #include "run/ProgramState.h"
 #include "view3d/PlotGeometry.h"
 #include "view3d/ViewProjection.h"
@@ -56,5 +57,7 @@ struct SatelliteViewLayout {
 // disc (beyond the plane through the centre facing the viewpoint). Two slots
 // at the same position have no direction between them: the other is hidden.
 SatelliteViewLayout layOutSatelliteView(ProgramState& state, int viewpoint);
+inline constexpr const char* kSatViewLatLonTemplate = QT_TRANSLATE_NOOP("Messages", "緯度：%1度 経度：%2度");
+inline constexpr const char* kSatViewAltSpeedTemplate = QT_TRANSLATE_NOOP("Messages", "高度：%1km 速度：%2km/s");
 
 }  // namespace velmora

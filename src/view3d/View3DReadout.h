@@ -6,13 +6,14 @@
 
 #include <QString>
 
+#include "platform/TranslationMark.h"
 #include "run/ProgramState.h"
 #include "view3d/OrbitPlot.h"
 
 namespace velmora {
 
-inline constexpr const char* kPic3DHint = "衛星と地球の中心を結ぶ線は動径";
-inline constexpr const char* kZoomHint = "地表上の●は衛星の射影点、点線領域は視認・電波受信範囲";
+inline constexpr const char* kPic3DHint = QT_TRANSLATE_NOOP("Messages", "衛星と地球の中心を結ぶ線は動径");
+inline constexpr const char* kZoomHint = QT_TRANSLATE_NOOP("Messages", "地表上の●は衛星の射影点、点線領域は視認・電波受信範囲");
 
 QString pic3DToolTip(const ProgramState& state, const View3DMarkers& sha3D, double x, double y);
 QString zoomToolTip(const ProgramState& state, const View3DMarkers& sha3Z, double x, double y);

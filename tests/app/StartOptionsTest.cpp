@@ -75,6 +75,29 @@ TEST(readStartOptions, ResetSettings) {
     }
 }
 
+TEST(readStartOptions, LanguageIsJapaneseOrEnglish) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<UiLanguage> language;
+        const char* problem;
+    } cases[] = {
+        {{}, std::nullopt, ""},
+        {{"--lang", "en"}, UiLanguage::English, ""},
+        {{"--lang", "ja", "--classic"}, UiLanguage::Japanese, ""},
+        {{"--lang", "en", "--lang", "ja"}, UiLanguage::Japanese, ""},
+        {{"--lang", "de"}, std::nullopt, "--lang needs ja or en"},
+        {{"--lang", "EN"}, std::nullopt, "--lang needs ja or en"},
+        {{"--lang"}, std::nullopt, "--lang needs ja or en"},
+        {{"--lang", "--classic"}, std::nullopt, "--lang needs ja or en"},
+    };
+    for (const auto& c : cases) {
+        const StartOptions o = readStartOptions(c.args);
+        EXPECT_EQ(o.language, c.language) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(o.problem, c.problem) << ::testing::PrintToString(c.args);
+    }
+    EXPECT_EQ(readStartOptions({"--lang", "--classic"}).model, OrbitModel::Classic) << "the option after a missing value stands";
+}
+
 TEST(readStartOptions, StationOptionsAreCheckedWhole) {
     const struct {
         const char* name;
@@ -128,7 +151,7 @@ TEST(VelmoraProgram, HelpNeedsNoDisplay) {
     EXPECT_EQ(r.out, startUsageText());
     for (const char* word : {"--classic", "--accurate", "(the default)", "簡易モデル (計算例)", "--notify [MINUTES]",
                              "--reset-settings", "~/.config/velmora/velmora.conf", "設定を初期状態に戻す",
-                             "--rotctld HOST:PORT", "--downlink MHZ", "アンテナ・無線機…"}) {
+                             "--rotctld HOST:PORT", "--downlink MHZ", "アンテナ・無線機…", "--lang ja|en"}) {
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(r.err, "");
