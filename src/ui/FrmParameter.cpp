@@ -93,8 +93,9 @@ FrmParameter::FrmParameter()
     const QString landmarkTips[2] = {QCoreApplication::translate("FrmParameter", "-180～180度"), QCoreApplication::translate("FrmParameter", "-90～90度")};
     for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<std::size_t>(i);
+        // Wider than its box, up to the next caption: "Longitude" needs it.
         lblLandmark[k] = placed(new QLabel(landmarkCaptions[i], fraLandmark),
-                                indexedName("lblLandmark", i), QRect(32 + 80 * i, 16, 65, 17));
+                                indexedName("lblLandmark", i), QRect(32 + 80 * i, 16, 78, 17));
         txtLandmark[k] = placed(new QLineEdit(landmarkValues[i], fraLandmark),
                                 indexedName("txtLandmark", i), QRect(32 + 80 * i, 32, 65, 18));
         txtLandmark[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
