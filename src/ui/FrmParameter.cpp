@@ -1,9 +1,11 @@
 #include "ui/FrmParameter.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QListView>
 #include <QMenu>
@@ -11,6 +13,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -93,9 +97,14 @@ FrmParameter::FrmParameter()
     const QString landmarkTips[2] = {QCoreApplication::translate("FrmParameter", "-180～180度"), QCoreApplication::translate("FrmParameter", "-90～90度")};
     for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        // Wider than its box, up to the next caption: "Longitude" needs it.
         lblLandmark[k] = placed(new QLabel(landmarkCaptions[i], fraLandmark),
-                                indexedName("lblLandmark", i), QRect(32 + 80 * i, 16, 78, 17));
+                                indexedName("lblLandmark", i), QRect(32 + 80 * i, 16, 65, 17));
+        // A longer caption ("Longitude") may reach wider than its box, up to
+        // the next caption; the form's style sets it in bold.
+        QFont bold = lblLandmark[k]->font();
+        bold.setBold(true);
+        const int captionWidth = QFontMetrics(bold).horizontalAdvance(landmarkCaptions[i]) + 2;
+        if (captionWidth > 65) lblLandmark[k]->resize(std::min(captionWidth, 78), 17);
         txtLandmark[k] = placed(new QLineEdit(landmarkValues[i], fraLandmark),
                                 indexedName("txtLandmark", i), QRect(32 + 80 * i, 32, 65, 18));
         txtLandmark[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -24,6 +24,7 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using testing::TempFolder;
 
 // Texts that INI needs to quote or escape come back as they were written.
@@ -61,8 +62,8 @@ TEST(SettingsFile, WhatCountsAsDamaged) {
         {"empty", "", false, 0},
         {"good", "[landmark]\nlongitude=141.35\n", false, 1},
         {"cut inside a key", "[landmark]\nlongitude=141.35\nlati", true, 1},
-        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\xff\xfe[", 17), true, 0},
-        {"a NUL after good lines", std::string("[view]\ntilt=45\n\0\0\0x=1\n", 22), true, 2},
+        {"binary", "\x7f" "ELF\x02\x01\x01\0\0\0\0\xff\xfe["s, true, 0},
+        {"a NUL after good lines", "[view]\ntilt=45\n\0\0\0x=1\n"s, true, 2},
         {"far too large", "[a]\n" + std::string(2 << 20, 'x') + "=1\n", true, 0},
     };
     for (const auto& c : cases) {

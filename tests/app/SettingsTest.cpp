@@ -43,6 +43,7 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using testing::Box;
 using testing::boxesOf;
 
@@ -231,7 +232,7 @@ TEST_F(SettingsTest, BrokenFilesFallBackValueByValueWithOneMessage) {
     } cases[] = {
         {"all good", good, false, "141.35", "43.06", -45, true, false},
         {"cut in the middle of a key", good.substr(0, good.find("tilt") + 2), true, "141.35", "43.06", 30, true, true},
-        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20), true, "137.0", "35.0", 30, false, true},
+        {"binary", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe"s, true, "137.0", "35.0", 30, false, true},
         {"a latitude of 200 and a tilt of abc",
          "[landmark]\nlongitude=141.35\nlatitude=200\n[view]\ntilt=abc\nchkRange=no\n", true, "141.35", "35.0", 30,
          false, true},

@@ -124,7 +124,8 @@ TEST(PassBrightness, UnknownSatellitesAreCountedOrJudgedByTheBrightestOfTheList)
     EXPECT_GE(leftOut.unknown, issPasses(everything).size());
     EXPECT_EQ(leftOut.passes.size() + leftOut.fainter + leftOut.unknown, everything.passes.size());
 
-    const std::vector<const TonightPass*> bestCase = issPasses(search(withoutIss, 4.0, true));
+    const TonightResult reachingTheLimit = search(withoutIss, 4.0, true);
+    const std::vector<const TonightPass*> bestCase = issPasses(reachingTheLimit);
     ASSERT_EQ(bestCase.size(), bright.size());
     for (std::size_t k = 0; k < bright.size(); ++k) {
         EXPECT_EQ(bestCase[k]->visibleStart.jd, bright[k]->visibleStart.jd);
