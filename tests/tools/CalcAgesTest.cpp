@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::RunResult;
+using testing::fieldText;
+using testing::linesOf;
 
 struct Epoch {
     std::string number;  // as written in the file
@@ -52,23 +53,6 @@ EpochFixture readFixture() {
 const EpochFixture& fixture() {
     static const EpochFixture f = readFixture();
     return f;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> out;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
-
-// The text of a JSON field of one object a line: a string's content or a
-// number as written.
-std::string fieldText(const std::string& line, const std::string& name) {
-    std::size_t pos = line.find("\"" + name + "\":");
-    if (pos == std::string::npos) return {};
-    pos += name.size() + 3;
-    if (line[pos] == '"') return line.substr(pos + 1, line.find('"', pos + 1) - pos - 1);
-    return line.substr(pos, line.find_first_of(",}", pos) - pos);
 }
 
 // The age as the calculator must print it: to a tenth of a day. Ages that

@@ -26,6 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::RunResult;
+using testing::fieldText;
+using testing::linesOf;
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -515,23 +517,6 @@ TEST_F(CalcProgram, PassOptionsAreChecked) {
         EXPECT_EQ(r.err.rfind(std::string("velmora-calc: ") + c.message, 0), 0u) << c.name << ": " << r.err;
         EXPECT_EQ(r.out, "") << c.name;
     }
-}
-
-// The value after "name": on a line of JSON, a text without its quotes or a
-// number as written; empty when the line has no such field.
-std::string fieldText(const std::string& line, const std::string& name) {
-    std::size_t pos = line.find("\"" + name + "\":");
-    if (pos == std::string::npos) return {};
-    pos += name.size() + 3;
-    if (line[pos] == '"') return line.substr(pos + 1, line.find('"', pos + 1) - pos - 1);
-    return line.substr(pos, line.find_first_of(",}", pos) - pos);
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> out;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
 }
 
 // What can be seen over Tokyo for the 12 hours from 2026/08/21 18:00 JST.
