@@ -133,6 +133,8 @@ std::size_t TonightController::stopSearch() {
     return done;
 }
 
+std::size_t TonightController::setsSearched() const { return search_ ? search_->progress.setsDone.load() : 0; }
+
 void TonightController::cancel() {
     if (!search_) return;
     const std::size_t setCount = search_->sets.size();

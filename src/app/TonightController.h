@@ -40,6 +40,9 @@ public:
     void tickChosen();
 
     bool searching() const { return search_ != nullptr; }
+    // The sets the running search has done so far, as its thread counts
+    // them (the window shows the count at its next poll); 0 when none runs.
+    std::size_t setsSearched() const;
 
 private:
     struct Search;

@@ -20,6 +20,9 @@
 #include <QSpinBox>
 #include <QTableView>
 
+#include <chrono>
+#include <thread>
+
 #include "TrackingFixture.h"
 #include "app/TonightController.h"
 #include "ui/FrmTonight.h"
@@ -101,6 +104,7 @@ protected:
     void loadWholeCatalogue() {
         folder_.write("TLE.txt", shippedDataFile("TLE_comp.txt"));
         freshApplication();
+        showEveryVisiblePass();
     }
 };
 
@@ -364,7 +368,11 @@ TEST_F(TonightWindow, CancelStopsTheSearchPartWay) {
     loadWholeCatalogue();
     openWindow();
     ASSERT_TRUE(window().cmdCancel->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window().prgSearch->value() > 0; }, 60000));
+    // As soon as the search's thread has done a set: on many processors the
+    // whole search ends before the window's first look at its progress.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (tonight().setsSearched() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_GT(tonight().setsSearched(), 0u);
     click(window().cmdCancel);
     EXPECT_FALSE(tonight().searching());
     int done = 0;
@@ -373,6 +381,7 @@ TEST_F(TonightWindow, CancelStopsTheSearchPartWay) {
     ASSERT_EQ(std::sscanf(status.c_str(), "検索を中止しました (%d / %d 個)", &done, &all), 2) << status;
     EXPECT_EQ(all, 16069);
     EXPECT_LT(done, all) << "stopped before the last set";
+    EXPECT_GT(done, 0);
     EXPECT_EQ(rows().rowCount(), 0);
     EXPECT_FALSE(window().cmdCancel->isVisible());
     EXPECT_TRUE(window().isVisible()) << "cancel leaves the window open";
