@@ -430,7 +430,7 @@ To get new elements, press yes in the download window that appears when the prog
     </message>
     <message>
         <source>衛星%1</source>
-        <translation>Satellite %1</translation>
+        <translation>Sat. %1</translation>
     </message>
     <message>
         <source>今後の通過…</source>

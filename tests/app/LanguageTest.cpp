@@ -9,6 +9,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -17,10 +18,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -40,6 +44,7 @@
 #include "ui/FrmStation.h"
 #include "ui/FrmTLE.h"
 #include "ui/FrmTonight.h"
+#include "ui/FrmTrace.h"
 #include "ui/FrmView.h"
 #include "ui/PassListWindow.h"
 
@@ -110,7 +115,7 @@ protected:
     // Opens every window and provokes the message boxes a user can reach:
     // a bad landmark, a search that finds nothing, the station without its
     // downlink, the reset question, the help; then a tracking start with a
-    // satellite.
+    // satellite and every view, and the element table.
     void walkEverything() {
         FrmParameter& panel = app_->frmParameter();
         panel.show();
@@ -125,7 +130,10 @@ protected:
         QTest::mouseClick(app_->frmStation().cmdStart, Qt::LeftButton);
         panel.mnuResetSettings->trigger();
         QTest::mouseClick(panel.cmdHelp, Qt::LeftButton);
+        panel.chkView->setChecked(true);
+        panel.chkSView->setChecked(true);
         QTest::mouseClick(panel.cmdStart, Qt::LeftButton);
+        QTest::mouseClick(app_->frmTrace().cmdOrbitE, Qt::LeftButton);
         app_->frmView().mnuPasses->trigger();
         panel.mnuTonight->trigger();
         app_->frmTonight().show();
@@ -179,6 +187,39 @@ protected:
         return texts;
     }
 
+    // The captions of every window (labels, buttons, check and radio boxes,
+    // hidden ones too, since the program shows them as it runs) whose one
+    // line of text is wider than the room their place leaves it.
+    std::set<QString> cutCaptions() const {
+        std::set<QString> cut;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            for (QWidget* w : top->findChildren<QWidget*>()) {
+                const QFontMetrics metrics = w->fontMetrics();
+                int needed = 0;
+                int room = 0;
+                if (auto* label = qobject_cast<QLabel*>(w)) {
+                    if (label->wordWrap() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
+                        continue;
+                    needed = metrics.horizontalAdvance(label->text());
+                    room = label->contentsRect().width() - 2 * std::max(label->margin(), 0);
+                } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
+                    needed = box->sizeHint().width();
+                    room = box->width();
+                } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+                    needed = radio->sizeHint().width();
+                    room = radio->width();
+                } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+                    needed = metrics.horizontalAdvance(button->text());
+                    room = button->width() - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+                } else {
+                    continue;
+                }
+                if (needed > room) cut.insert(top->objectName() + QLatin1Char('.') + w->objectName());
+            }
+        }
+        return cut;
+    }
+
     std::set<QString> satelliteNames() const {
         std::set<QString> names;
         const ProgramState& state = app_->state();
@@ -209,6 +250,20 @@ TEST_F(LanguageWalk, InEnglishNoWindowNorMessageShowsJapanese) {
     EXPECT_EQ(app_->frmParameter().fraMode->title(), QStringLiteral("Mode"));
     EXPECT_EQ(app_->passList().windowTitle(), QStringLiteral("Coming passes"));
     EXPECT_EQ(helpFile(), QStringLiteral("Velmora-en.txt"));
+}
+
+// English texts are longer: each caption whose Japanese fits its place fits
+// it in English too.
+TEST_F(LanguageWalk, InEnglishEveryCaptionFitsWhereTheJapaneseDoes) {
+    startIn(UiLanguage::Japanese);
+    walkEverything();
+    const std::set<QString> cutInJapanese = cutCaptions();
+    app_.reset();
+    startIn(UiLanguage::English);
+    walkEverything();
+    for (const QString& where : cutCaptions()) {
+        EXPECT_TRUE(cutInJapanese.count(where)) << where.toStdString() << " is cut in English only";
+    }
 }
 
 TEST_F(LanguageWalk, InJapaneseTheWindowsKeepTheirOwnTexts) {
