@@ -20,6 +20,9 @@
 # nominal downlink by a Doppler shift the ISS can have, the rotator must
 # turn, and the station window is kept as a screenshot.
 #
+# In every run the download tool the program starts reaches only a closed
+# loopback port, as on a machine without a network.
+#
 # Usage: tests/e2e/run-e2e.sh [BUILD_DIR]   (default: build)
 # E2E_DISPLAY=N uses display :N instead of the first free one.
 set -eu
@@ -169,6 +172,7 @@ run_and_check() {
   run="$work/$name"
   mkdir -p "$run/bin"
   cp -r "$build/bin/." "$run/bin/"
+  offline_sources "$run/bin"
   # Settings of its own, empty: the run starts as a first start.
   (cd "$run/bin" && XDG_CONFIG_HOME="$run/config" exec ./velmora $options) >"$run/velmora.log" 2>&1 &
   program_pid=$!
@@ -232,6 +236,7 @@ notice_run() {
   run="$work/notice"
   mkdir -p "$run/bin"
   cp -r "$build/bin/." "$run/bin/"
+  offline_sources "$run/bin"
   dbus-daemon --session --nofork --print-address=3 3>"$run/bus" 2>"$run/bus.log" &
   bus_pid=$!
   for _ in $(seq 50); do [ -s "$run/bus" ] && break; sleep 0.1; done
@@ -274,6 +279,13 @@ free_port() {
   python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
+# The download tool the program starts reaches nothing outside this machine:
+# its source is a loopback port where nothing listens, as on a machine
+# without a network.
+offline_sources() {  # program folder
+  printf 'complete=http://127.0.0.1:%s/elements.txt\nrelease=\n' "$(free_port)" >"$1/velmora-sources.txt"
+}
+
 # One get command to a Hamlib daemon; its reply lines joined by spaces.
 ask_daemon() {  # port command
   python3 - "$1" "$2" <<'PY'
@@ -295,12 +307,21 @@ station_run() {
   run="$work/station"
   mkdir -p "$run/bin"
   cp -r "$build/bin/." "$run/bin/"
+  offline_sources "$run/bin"
   rot_port="$(free_port)"
   rig_port="$(free_port)"
   rotctld -m 1 -T 127.0.0.1 -t "$rot_port" >"$run/rotctld.log" 2>&1 &
   daemon_pids="$daemon_pids $!"
   rigctld -m 1 -T 127.0.0.1 -t "$rig_port" >"$run/rigctld.log" 2>&1 &
   daemon_pids="$daemon_pids $!"
+  # The radio in split operation, as a station that transmits on the uplink
+  # sets it: without split the dummy radio's transmit frequency follows every
+  # F, as a real radio's does.
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    [ "$(ask_daemon "$rig_port" "S 1 VFOB" 2>/dev/null)" = "RPRT 0" ] && break
+    [ "$attempt" -eq 10 ] && fail "station: rigctld did not take split operation"
+    sleep 0.5
+  done
   (cd "$run/bin" && XDG_CONFIG_HOME="$run/config" TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 \
     exec faketime -f "@2026-08-21 17:37:00" ./velmora \
      --rotctld "127.0.0.1:$rot_port" --rigctld "127.0.0.1:$rig_port" --downlink 437.800 --uplink 145.990) \
