@@ -19,9 +19,21 @@ for ts in "$source_dir"/translations/*.ts; do
         echo "$(basename "$ts"): texts above lack a translation or no longer exist in the sources" >&2
         status=1
     fi
-    if grep -nP '<translation>.*[\x{3000}-\x{30ff}\x{4e00}-\x{9fff}\x{ff01}-\x{ff9f}]' "$copy"; then
+    # grep reads code points only in a UTF-8 locale; in the C locale it stops
+    # with status 2, which must not pass for "none found".
+    found=0
+    LC_ALL=C.UTF-8 grep -nP '<translation>.*[\x{3000}-\x{30ff}\x{4e00}-\x{9fff}\x{ff01}-\x{ff9f}]' "$copy" ||
+        found=$?
+    case $found in
+    0)
         echo "$(basename "$ts"): the translations above are not free of Japanese" >&2
         status=1
-    fi
+        ;;
+    1) ;;
+    *)
+        echo "$(basename "$ts"): grep could not look for Japanese in the translations" >&2
+        status=1
+        ;;
+    esac
 done
 exit $status
