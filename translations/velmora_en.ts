@@ -15,10 +15,6 @@
         <translation>within 1 day</translation>
     </message>
     <message>
-        <source>%1 日%2</source>
-        <translation>%1 days %2</translation>
-    </message>
-    <message>
         <source>後</source>
         <translation>ahead</translation>
     </message>
@@ -52,11 +48,11 @@ To get new elements, press yes in the download window that appears when the prog
     </message>
     <message>
         <source>軌道要素: 最古 %1</source>
-        <translation>Elements: oldest %1</translation>
+        <translation>Oldest elements: %1</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1&quot;&gt;%2 (古い)&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;color:%1&quot;&gt;%2 (old)&lt;/span&gt;</translation>
+        <translation>&lt;span style=&quot;color:%1&quot;&gt;%2 (stale)&lt;/span&gt;</translation>
     </message>
     <message>
         <source>元期 %1 (JST)
@@ -66,7 +62,21 @@ To get new elements, press yes in the download window that appears when the prog
     </message>
     <message>
         <source> (古い軌道要素)</source>
-        <translation> (old elements)</translation>
+        <translation> (stale elements)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 日後</source>
+        <translation>
+            <numerusform>%n day ahead</numerusform>
+            <numerusform>%n days ahead</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 日前</source>
+        <translation>
+            <numerusform>%n day old</numerusform>
+            <numerusform>%n days old</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -625,6 +635,76 @@ The download is cancelled.</translation>
     <message>
         <source>新しいﾊﾞｰｼﾞｮﾝ(%1)があります。</source>
         <translation>A new version (%1) is available.</translation>
+    </message>
+    <message>
+        <source>頂点数</source>
+        <translation>The vertex count</translation>
+    </message>
+    <message>
+        <source>面数</source>
+        <translation>The face count</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で終わっています。</source>
+        <translation>The file ends in the middle of a record.</translation>
+    </message>
+    <message>
+        <source>数値が範囲外です。</source>
+        <translation>A number is out of range.</translation>
+    </message>
+    <message>
+        <source>書き込みが許可されていません。</source>
+        <translation>Writing there is not permitted.</translation>
+    </message>
+    <message>
+        <source>ディスクの空き容量が足りません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダが見つかりません。</source>
+        <translation>The folder to save in cannot be found.</translation>
+    </message>
+    <message>
+        <source>ファイルを作成できません(同じ名前のフォルダがあるなど)。</source>
+        <translation>The file cannot be created (a folder of that name may exist).</translation>
+    </message>
+    <message>
+        <source>次のファイルを保存できませんでした。
+%1
+%2(ｺｰﾄﾞ %3)</source>
+        <translation>This file could not be saved:
+%1
+%2 (code %3)</translation>
+    </message>
+    <message>
+        <source>地球の形状ファイル planets2.csv を読み込めません。(ｺｰﾄﾞ %1)<byte value="xd"/>
+地球の図形は描かれません。</source>
+        <translation>The globe shape file planets2.csv cannot be read. (code %1)<byte value="xd"/>
+The globe is not drawn.</translation>
+    </message>
+    <message>
+        <source>地球の形状ファイル planets2.csv を読み込めません。<byte value="xd"/>
+%1<byte value="xd"/>
+地球の図形は描かれません。</source>
+        <translation>The globe shape file planets2.csv cannot be read.<byte value="xd"/>
+%1<byte value="xd"/>
+The globe is not drawn.</translation>
+    </message>
+    <message>
+        <source>%1が数値ではありません。</source>
+        <translation>%1 is not a number.</translation>
+    </message>
+    <message>
+        <source>%1が0～700の範囲外です。</source>
+        <translation>%1 is outside 0 to 700.</translation>
+    </message>
+    <message>
+        <source>面%1の頂点数が3でも4でもありません。</source>
+        <translation>Face %1 has neither 3 nor 4 corners.</translation>
+    </message>
+    <message>
+        <source>面%1の頂点番号が範囲外です。</source>
+        <translation>Face %1 names a vertex that does not exist.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include "platform/FileError.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
+#include "platform/TranslationMark.h"
+#include "run/RunTexts.h"
 
 namespace velmora {
 
@@ -15,8 +17,6 @@ namespace {
 using TableA = decltype(ProgramState::BodyTableA);
 using TableB = decltype(ProgramState::BodyTableB);
 
-constexpr const char* kMessageHead = "地球の形状ファイル planets2.csv を読み込めません。";
-constexpr const char* kMessageTail = "\r\n地球の図形は描かれません。";
 
 // Thrown inside the reader when the content is not a usable mesh; the
 // reader returns its failure.
@@ -30,7 +30,9 @@ private:
     MeshFailure failure_;
 };
 
-const char* countName(MeshCount count) { return count == MeshCount::Vertices ? "頂点数" : "面数"; }
+const char* countName(MeshCount count) {
+    return count == MeshCount::Vertices ? QT_TRANSLATE_NOOP("Messages", "頂点数") : QT_TRANSLATE_NOOP("Messages", "面数");
+}
 
 double readValue(TextReader& reader) {
     // An ended file throws FileError(62); the caller words it as a short file.
@@ -70,19 +72,19 @@ std::string meshFailureMessage(const MeshFailure& failure) {
     std::string reason;
     switch (failure.kind) {
         case MeshFailureKind::FileFailed:
-            return std::string(kMessageHead) + "(ｺｰﾄﾞ " + std::to_string(failure.fileErrorNumber) + ")" + kMessageTail;
-        case MeshFailureKind::ShortFile: reason = "ファイルが途中で終わっています。"; break;
-        case MeshFailureKind::CountNotANumber: reason = std::string(countName(failure.count)) + "が数値ではありません。"; break;
-        case MeshFailureKind::CountOutOfRange: reason = std::string(countName(failure.count)) + "が0～700の範囲外です。"; break;
-        case MeshFailureKind::ValueOutOfRange: reason = "数値が範囲外です。"; break;
+            return fillTemplate(kMeshFileFailedTemplate, {std::to_string(failure.fileErrorNumber)});
+        case MeshFailureKind::ShortFile: reason = QT_TRANSLATE_NOOP("Messages", "ファイルが途中で終わっています。"); break;
+        case MeshFailureKind::CountNotANumber: reason = fillTemplate(kMeshCountNotANumberTemplate, {countName(failure.count)}); break;
+        case MeshFailureKind::CountOutOfRange: reason = fillTemplate(kMeshCountOutOfRangeTemplate, {countName(failure.count)}); break;
+        case MeshFailureKind::ValueOutOfRange: reason = QT_TRANSLATE_NOOP("Messages", "数値が範囲外です。"); break;
         case MeshFailureKind::FaceCornerCount:
-            reason = "面" + std::to_string(failure.face) + "の頂点数が3でも4でもありません。";
+            reason = fillTemplate(kMeshFaceCornerCountTemplate, {std::to_string(failure.face)});
             break;
         case MeshFailureKind::FaceCornerOutOfRange:
-            reason = "面" + std::to_string(failure.face) + "の頂点番号が範囲外です。";
+            reason = fillTemplate(kMeshFaceCornerOutOfRangeTemplate, {std::to_string(failure.face)});
             break;
     }
-    return std::string(kMessageHead) + "\r\n" + reason + kMessageTail;
+    return fillTemplate(kMeshFailureTemplate, {reason});
 }
 
 BodyTableRead readBodyTable(ProgramState& state, const std::string& path) {

@@ -36,7 +36,8 @@ struct MeshFailure {
 // gives an empty mesh); otherwise what was wrong, and both counts are 0.
 using BodyTableRead = Result<void, MeshFailure>;
 
-// The text that tells the user the mesh cannot be used.
+// The text that tells the user the mesh cannot be used, built from the
+// globe mesh's message templates (run/RunTexts.h).
 std::string meshFailureMessage(const MeshFailure& failure);
 
 // Reads `path` into state.BodyTableA/B and sets BodyCountA/B.

@@ -13,6 +13,7 @@
 #include "ui/Frm3DZoom.h"
 #include "ui/FrmOrbitE.h"
 #include "ui/FrmTrace.h"
+#include "ui/MessageText.h"
 
 namespace velmora {
 
@@ -106,7 +107,7 @@ void ElementTableCommands::save() {
         writeTableFile(name, table);
     } catch (const FileError& e) {
         const QString path = QDir::current().absoluteFilePath(q(name));
-        services_.messages.error(q(saveFailedMessage(path.toStdString(), e.number())));
+        services_.messages.error(messageText(saveFailedMessage(path.toStdString(), e.number())));
     }
 }
 

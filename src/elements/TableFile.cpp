@@ -49,19 +49,18 @@ namespace {
 
 const char* reasonFor(int errorNumber) {
     switch (errorNumber) {
-        case errnum::PermissionDenied: return "書き込みが許可されていません。";
-        case errnum::DiskFull: return "ディスクの空き容量が足りません。";
+        case errnum::PermissionDenied: return QT_TRANSLATE_NOOP("Messages", "書き込みが許可されていません。");
+        case errnum::DiskFull: return QT_TRANSLATE_NOOP("Messages", "ディスクの空き容量が足りません。");
         case errnum::FileNotFound:
-        case errnum::PathNotFound: return "保存先のフォルダが見つかりません。";
-        default: return "ファイルを作成できません(同じ名前のフォルダがあるなど)。";
+        case errnum::PathNotFound: return QT_TRANSLATE_NOOP("Messages", "保存先のフォルダが見つかりません。");
+        default: return QT_TRANSLATE_NOOP("Messages", "ファイルを作成できません(同じ名前のフォルダがあるなど)。");
     }
 }
 
 }  // namespace
 
 std::string saveFailedMessage(const std::string& filePath, int errorNumber) {
-    return "次のファイルを保存できませんでした。\n" + filePath + "\n" + reasonFor(errorNumber) + "(ｺｰﾄﾞ " +
-           std::to_string(errorNumber) + ")";
+    return fillTemplate(kSaveFailedTemplate, {filePath, reasonFor(errorNumber), std::to_string(errorNumber)});
 }
 
 }  // namespace velmora

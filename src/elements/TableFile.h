@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "elements/ElementTable.h"
+#include "platform/TranslationMark.h"
 #include "run/ProgramState.h"
 
 namespace velmora {
@@ -42,5 +43,7 @@ void writeTableFile(const std::string& path, const TableTexts& table);
 // the reason for the program's error number (the element window's error box,
 // velmora-calc --out and the settings file say the same).
 std::string saveFailedMessage(const std::string& filePath, int errorNumber);
+inline constexpr const char* kSaveFailedTemplate =
+    QT_TRANSLATE_NOOP("Messages", "次のファイルを保存できませんでした。\n%1\n%2(ｺｰﾄﾞ %3)");
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // What the user reads about a run's computing: the orbit window's
-// information texts and the messages of a failed slot. The computing layers
-// report kinds; the program and the calculator both show these texts.
+// information texts, the messages of a failed slot and those of a globe mesh
+// that cannot be read. The computing layers report kinds; the program and
+// the calculator both show these texts.
 #pragma once
 
 #include <array>
@@ -37,5 +38,17 @@ inline constexpr const char* kSgp4FailureTemplate =
 
 // The message of a failed slot: the impact message, or SGP4's refusal.
 std::string slotFailureMessage(const SlotFailure& failure);
+
+// The globe mesh (planets2.csv) that cannot be used: the file's error number,
+// or the reason, one of the marked reason texts or templates below (the
+// count's name in %1 is marked too).
+inline constexpr const char* kMeshFileFailedTemplate =
+    QT_TRANSLATE_NOOP("Messages", "地球の形状ファイル planets2.csv を読み込めません。(ｺｰﾄﾞ %1)\r\n地球の図形は描かれません。");
+inline constexpr const char* kMeshFailureTemplate =
+    QT_TRANSLATE_NOOP("Messages", "地球の形状ファイル planets2.csv を読み込めません。\r\n%1\r\n地球の図形は描かれません。");
+inline constexpr const char* kMeshCountNotANumberTemplate = QT_TRANSLATE_NOOP("Messages", "%1が数値ではありません。");
+inline constexpr const char* kMeshCountOutOfRangeTemplate = QT_TRANSLATE_NOOP("Messages", "%1が0～700の範囲外です。");
+inline constexpr const char* kMeshFaceCornerCountTemplate = QT_TRANSLATE_NOOP("Messages", "面%1の頂点数が3でも4でもありません。");
+inline constexpr const char* kMeshFaceCornerOutOfRangeTemplate = QT_TRANSLATE_NOOP("Messages", "面%1の頂点番号が範囲外です。");
 
 }  // namespace velmora

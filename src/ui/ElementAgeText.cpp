@@ -1,6 +1,7 @@
 #include "ui/ElementAgeText.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "passes/PassSchedule.h"
@@ -21,7 +22,10 @@ QColor staleAgeColor() { return Palette::color(kRed); }
 QString ageDaysText(const ElementAge& age) {
     const double whole = std::floor(std::abs(age.days));
     if (whole < 1) return QCoreApplication::translate("ElementAgeText", "1 日以内");
-    return QCoreApplication::translate("ElementAgeText", "%1 日%2").arg(whole, 0, 'f', 0).arg(age.days < 0 ? QCoreApplication::translate("ElementAgeText", "後") : QCoreApplication::translate("ElementAgeText", "前"));
+    // Whole days, counted for the translation's plural forms.
+    const int days = static_cast<int>(std::min(whole, 1e9));
+    return age.days < 0 ? QCoreApplication::translate("ElementAgeText", "%n 日後", nullptr, days)
+                        : QCoreApplication::translate("ElementAgeText", "%n 日前", nullptr, days);
 }
 
 QString staleElementsMessage(const std::vector<NamedAge>& staleSets) {

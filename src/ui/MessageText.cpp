@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/CatalogListText.h"
+#include "elements/TableFile.h"
 #include "map/MapPicture.h"
 #include "map/MapReadout.h"
 #include "platform/FileError.h"
@@ -32,7 +33,9 @@ const std::vector<TemplatePattern>& templatePatterns() {
             kErrorOccurredTemplate, kCatalogTooltipTemplate, kImpactTemplate, kSgp4FailureTemplate,
             kSatelliteReadoutTemplate, kSunriseTemplate, kSunsetTemplate, kSatViewLatLonTemplate,
             kSatViewAltSpeedTemplate, kEquinoxLongitudeTemplate, kSubsolarLongitudeTemplate,
-            kSubsolarLatitudeTemplate,
+            kSubsolarLatitudeTemplate, kSaveFailedTemplate, kMeshFileFailedTemplate, kMeshFailureTemplate,
+            kMeshCountNotANumberTemplate, kMeshCountOutOfRangeTemplate, kMeshFaceCornerCountTemplate,
+            kMeshFaceCornerOutOfRangeTemplate,
         };
         std::vector<TemplatePattern> out;
         for (const char* source : sources) {

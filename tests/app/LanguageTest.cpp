@@ -33,12 +33,14 @@
 
 #include "ApplicationFixture.h"
 #include "RecordedBoxes.h"
+#include "app/BodyTable.h"
 #include "app/Language.h"
 #include "app/PassListController.h"
 #include "app/SatelliteListPanel.h"
 #include "app/SettingsController.h"
 #include "app/StartUp.h"
 #include "app/StationController.h"
+#include "elements/TableFile.h"
 #include "tracking/TrackingController.h"
 #include "ui/FrmParameter.h"
 #include "ui/FrmStation.h"
@@ -46,6 +48,8 @@
 #include "ui/FrmTonight.h"
 #include "ui/FrmTrace.h"
 #include "ui/FrmView.h"
+#include "ui/ElementAgeText.h"
+#include "ui/MessageText.h"
 #include "ui/PassListWindow.h"
 
 namespace velmora {
@@ -72,6 +76,64 @@ TEST(LanguageChoice, TheFirstLanguageTheProgramHasDecides) {
     EXPECT_EQ(startLanguage(UiLanguage::Japanese), UiLanguage::Japanese);
     EXPECT_EQ(loadTranslation(UiLanguage::Japanese), nullptr);
     EXPECT_NE(loadTranslation(UiLanguage::English), nullptr) << "the English translation is built into the program";
+}
+
+// The messages built from templates in layers without Qt, as the windows
+// show them in English: no Japanese left, and the parts (a path, a number)
+// back in their places.
+TEST(LanguageMessages, TemplatedMessagesOfFilesReadInEnglish) {
+    const std::unique_ptr<QTranslator> english = loadTranslation(UiLanguage::English);
+    ASSERT_NE(english, nullptr);
+    QCoreApplication::installTranslator(english.get());
+    const struct {
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {saveFailedMessage("/home/a/orbit.csv", 70),
+         "This file could not be saved:\n/home/a/orbit.csv\nWriting there is not permitted. (code 70)"},
+        {saveFailedMessage("/full/velmora.conf", 61),
+         "This file could not be saved:\n/full/velmora.conf\nThe disk is full. (code 61)"},
+        {saveFailedMessage("x.csv", 75),
+         "This file could not be saved:\nx.csv\nThe file cannot be created (a folder of that name may exist). (code 75)"},
+        {meshFailureMessage({.kind = MeshFailureKind::FileFailed, .fileErrorNumber = 53}),
+         "The globe shape file planets2.csv cannot be read. (code 53)\r\nThe globe is not drawn."},
+        {meshFailureMessage({.kind = MeshFailureKind::CountNotANumber, .count = MeshCount::Faces}),
+         "The globe shape file planets2.csv cannot be read.\r\nThe face count is not a number.\r\nThe globe is not drawn."},
+        {meshFailureMessage({.kind = MeshFailureKind::FaceCornerOutOfRange, .count = MeshCount::Faces, .face = 12}),
+         "The globe shape file planets2.csv cannot be read.\r\nFace 12 names a vertex that does not exist.\r\n"
+         "The globe is not drawn."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(messageText(c.text).toStdString(), c.expected) << c.text;
+    }
+    QCoreApplication::removeTranslator(english.get());
+    EXPECT_EQ(messageText(cases[0].text).toStdString(), cases[0].text) << "Japanese without the translation";
+}
+
+// Element ages in whole days, in English with the plural the number takes.
+TEST(LanguageMessages, ElementAgesTakeTheirPluralInEnglish) {
+    const struct {
+        double days;
+        const char* japanese;
+        const char* english;
+    } cases[] = {
+        {0.4, "1 日以内", "within 1 day"},
+        {1.2, "1 日前", "1 day old"},
+        {2.0, "2 日前", "2 days old"},
+        {119.7, "119 日前", "119 days old"},
+        {-1.5, "1 日後", "1 day ahead"},
+        {-20.3, "20 日後", "20 days ahead"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ageDaysText({c.days, false}).toStdString(), c.japanese) << c.days;
+    }
+    const std::unique_ptr<QTranslator> english = loadTranslation(UiLanguage::English);
+    ASSERT_NE(english, nullptr);
+    QCoreApplication::installTranslator(english.get());
+    for (const auto& c : cases) {
+        EXPECT_EQ(ageDaysText({c.days, false}).toStdString(), c.english) << c.days;
+    }
+    QCoreApplication::removeTranslator(english.get());
 }
 
 std::string shippedPresetFile() {
