@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 #include "app/Application.h"
@@ -28,6 +29,7 @@
 #include "ui/FrmLogo.h"
 #include "ui/FrmOrbitE.h"
 #include "ui/FrmParameter.h"
+#include "ui/FrmStation.h"
 #include "ui/FrmSatView.h"
 #include "ui/FrmTLE.h"
 #include "ui/FrmTLEDL.h"
@@ -125,15 +127,18 @@ private:
     bool bad_ = false;
 };
 
-// A catalogue number as the element files write it: one to five digits,
-// blanks around them allowed.
+// A catalogue number as the element files write it: one to five digits, or
+// the five-column form of numbers past 99999 (a letter other than I and O,
+// then four digits); blanks around it allowed.
 bool isCatalogNumber(const QString& number) {
-    const QString digits = number.trimmed();
-    if (digits.isEmpty() || digits.size() > 5) return false;
-    for (QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    }
-    return true;
+    const QString text = number.trimmed();
+    if (text.isEmpty() || text.size() > 5) return false;
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    const QChar first = text.front();
+    const bool letterFirst = text.size() == 5 && first >= QLatin1Char('A') && first <= QLatin1Char('Z') &&
+                             first != QLatin1Char('I') && first != QLatin1Char('O');
+    if (!letterFirst && !isDigit(first)) return false;
+    return std::all_of(text.begin() + 1, text.end(), isDigit);
 }
 
 // Where the window manager lets a program place its windows (not under
@@ -167,6 +172,9 @@ SettingsController::SettingsController(Application& app, ElementSetChoice& eleme
         {keyOf("view", panel.chkSView), panel.chkSView},
         {keyOf("notices", passes.chkNotify), passes.chkNotify},
         {keyOf("tonight", tonight.chkUnknownMagnitude), tonight.chkUnknownMagnitude},
+        // The orbit window's SXGA box: while ticked, every start tiles the
+        // views beside the panel wherever they were left.
+        {keyOf("windows", app_.frmTrace().chkMonSize), app_.frmTrace().chkMonSize},
     };
     spinBoxes_ = {
         {keyOf("notices", passes.spnNotifyMinutes), passes.spnNotifyMinutes},
@@ -175,7 +183,7 @@ SettingsController::SettingsController(Application& app, ElementSetChoice& eleme
     };
     for (QWidget* window : std::initializer_list<QWidget*>{
              &panel, &app_.frmTrace(), &app_.frm3DZoom(), &app_.frmView(), &app_.frmSatView(), &app_.frmOrbitE(),
-             &app_.frmTLE(), &app_.frmTLEDL(), &app_.frmLogo(), &passes, &tonight}) {
+             &app_.frmTLE(), &app_.frmTLEDL(), &app_.frmLogo(), &passes, &tonight, &app_.frmStation()}) {
         windows_.emplace_back(keyOf("windows", window), window);
     }
 
@@ -258,7 +266,13 @@ bool SettingsController::applyAtStart(const QVariantMap& values) {
     for (const auto& [key, box] : checkBoxes_) {
         if (const std::optional<bool> ticked = read.flag(key)) box->setChecked(*ticked);
     }
+    // The SXGA box ticked, the start tiles the four views beside the panel,
+    // from their own first places; what they were left at does not count.
+    const std::initializer_list<const QWidget*> tiledViews{&app_.frmTrace(), &app_.frmView(), &app_.frmSatView(),
+                                                          &app_.frm3DZoom()};
+    const bool tiled = app_.frmTrace().chkMonSize->isChecked();
     for (const auto& [key, window] : windows_) {
+        if (tiled && std::find(tiledViews.begin(), tiledViews.end(), window) != tiledViews.end()) continue;
         const std::optional<int> left = read.whole(key + QStringLiteral("/left"), std::numeric_limits<int16_t>::min(),
                                                    std::numeric_limits<int16_t>::max());
         const std::optional<int> top = read.whole(key + QStringLiteral("/top"), std::numeric_limits<int16_t>::min(),

@@ -34,6 +34,8 @@
 #include "tracking/TrackingController.h"
 #include "ui/FrmOrbitE.h"
 #include "ui/FrmParameter.h"
+#include "ui/FrmStation.h"
+#include "ui/FrmView.h"
 #include "ui/FrmTLE.h"
 #include "ui/FrmTonight.h"
 #include "ui/FrmTrace.h"
@@ -276,6 +278,47 @@ TEST_F(SettingsTest, BrokenFilesFallBackValueByValueWithOneMessage) {
         EXPECT_DOUBLE_EQ(app_->frmTonight().magnitudeLimit(), FrmTonight::kDefaultMagnitudeLimit);
         EXPECT_EQ(panel().pos(), QPoint(57, 68));
     }
+}
+
+// The views keep the places they were left at when the orbit window's SXGA
+// box is unticked; while it is ticked, a start tiles them beside the panel.
+TEST_F(SettingsTest, TheViewsKeepTheirPlacesUnlessTheyAreTiled) {
+    startProgram();
+    const QPoint tiledTrace = app_->frmTrace().pos();
+    const QPoint tiledView = app_->frmView().pos();
+    ASSERT_TRUE(app_->frmTrace().chkMonSize->isChecked());
+    app_->frmTrace().move(400, 300);
+    app_->frmView().move(700, 500);
+    quitAndStartAgain();
+    EXPECT_EQ(app_->frmTrace().pos(), tiledTrace) << "tiled beside the panel";
+    EXPECT_EQ(app_->frmView().pos(), tiledView);
+
+    QTest::mouseClick(app_->frmTrace().chkMonSize, Qt::LeftButton);
+    app_->frmTrace().move(400, 300);
+    app_->frmView().move(700, 500);
+    app_->frmStation().move(220, 140);
+    quitAndStartAgain();
+    EXPECT_FALSE(app_->frmTrace().chkMonSize->isChecked());
+    EXPECT_EQ(app_->frmTrace().pos(), QPoint(400, 300));
+    EXPECT_EQ(app_->frmView().pos(), QPoint(700, 500));
+    EXPECT_EQ(app_->frmStation().pos(), QPoint(220, 140));
+}
+
+// Satellites numbered past 99999 are written with a letter in the first of
+// the five columns, and are ticked again as the others are.
+TEST_F(SettingsTest, ASatelliteNumberedPast99999IsTickedAgain) {
+    //          1         2         3         4         5         6
+    // 123456789012345678901234567890123456789012345678901234567890123456789
+    folder_.write("TLE.txt", testing::shippedDataFile("TLE.txt") + "LATE NUMBER SAT\r\n"
+                             "1 T0544U 98067A   26233.53315667  .00008864  00000+0  16558-3 0  9998\r\n"
+                             "2 T0544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581887\r\n");
+    startProgram();
+    const int row = rowOf("LATE NUMBER SAT");
+    ASSERT_GE(row, 0);
+    tick(row);
+    quitAndStartAgain();
+    EXPECT_EQ(boxesOf(messages_), std::vector<Box>{});
+    EXPECT_EQ(tickedRows(), std::vector<int>{row});
 }
 
 TEST_F(SettingsTest, SatellitesNoLongerListedAreNamedOnce) {
