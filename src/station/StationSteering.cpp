@@ -108,17 +108,22 @@ void StationSteering::step() {
     // Orders for a device that is not connected are not given: it gets the
     // current ones when it connects.
     if (!rotator_.ready()) steering_->forgetRotator();
-    if (!radio_.ready()) steering_->forgetRadio();
+    if (!radio_.ready()) {
+        // Nor is a radio that is not connected shown as tuned.
+        steering_->forgetRadio();
+        readout_.downlinkHz.reset();
+        readout_.uplinkHz.reset();
+    }
     const SteeringOrders orders = steering_->step(sky);
     if (orders.rotator) {
         rotator_.send(orders.rotator->park ? parkCommand()
                                            : pointCommand(orders.rotator->azimuth, orders.rotator->elevation));
     }
-    if (orders.downlinkHz) {
+    if (orders.downlinkHz && radio_.ready()) {
         radio_.send(frequencyCommand(*orders.downlinkHz));
         readout_.downlinkHz = orders.downlinkHz;
     }
-    if (orders.uplinkHz) {
+    if (orders.uplinkHz && radio_.ready()) {
         radio_.send(splitFrequencyCommand(*orders.uplinkHz));
         readout_.uplinkHz = orders.uplinkHz;
     }

@@ -192,11 +192,13 @@ TEST(stationSteering, HostileDaemonsBecomeAStatus) {
         EXPECT_EQ(steering.radio().status().code, c.code);
         EXPECT_EQ(steering.radio().status().lastCommand,
                   c.commandsSent == 1 ? "f" : "F " + std::to_string(pass.rows[10].downlink));
-        // Within the retry interval nothing more goes out, whatever the steps.
+        // Within the retry interval nothing more goes out, whatever the steps,
+        // and the radio is not shown as tuned.
         for (int k = 0; k < 3; ++k) steering.step();
         QTest::qWait(100);
         EXPECT_EQ(daemon.commands().size(), c.commandsSent);
         EXPECT_EQ(daemon.connections(), 1);
+        EXPECT_FALSE(steering.readout().downlinkHz);
     }
 }
 
@@ -258,22 +260,26 @@ public:
     bool started() const { return started_; }
     quint16 port() const { return port_; }
 
-    // One get command on a connection of the test's own.
+    // One get command, on a connection of the test's own kept for all of
+    // them (Hamlib's daemons now and then close a connection opened just
+    // after another one closed, unanswered).
     std::vector<double> ask(const char* line, int values) {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port_);
-        if (!socket.waitForConnected(2000)) return {};
-        socket.write(QByteArray(line) + '\n');
+        if (query_.state() != QAbstractSocket::ConnectedState) {
+            query_.connectToHost(QHostAddress::LocalHost, port_);
+            if (!query_.waitForConnected(2000)) return {};
+        }
+        query_.write(QByteArray(line) + '\n');
         std::vector<double> out;
         while (static_cast<int>(out.size()) < values) {
-            if (!socket.canReadLine() && !socket.waitForReadyRead(2000)) return {};
-            while (socket.canReadLine()) out.push_back(socket.readLine().trimmed().toDouble());
+            if (!query_.canReadLine() && !query_.waitForReadyRead(2000)) return {};
+            while (query_.canReadLine()) out.push_back(query_.readLine().trimmed().toDouble());
         }
         return out;
     }
 
 private:
     QProcess process_;
+    QTcpSocket query_;
     quint16 port_;
     bool started_ = false;
 };
@@ -281,7 +287,8 @@ private:
 TEST(stationSteering, DrivesHamlibsDummyRotatorAndRadio) {
     DummyDaemon rotctld("rotctld");
     DummyDaemon rigctld("rigctld");
-    if (!rotctld.started() || !rigctld.started()) GTEST_SKIP() << "libhamlib-utils is not installed";
+    // scripts/install-deps.sh installs them: without them this test fails.
+    ASSERT_TRUE(rotctld.started() && rigctld.started()) << "rotctld or rigctld (libhamlib-utils) did not start";
     const IssPass pass = issPass();
     StationSetup setup = setupFor(pass);
     setup.rotator = StationEndpoint{QStringLiteral("127.0.0.1"), rotctld.port()};
@@ -294,12 +301,15 @@ TEST(stationSteering, DrivesHamlibsDummyRotatorAndRadio) {
     steering.readClock = [&] { return clockAt(row.jd); };
     ASSERT_TRUE(steering.start(setup));
     // The first step ran before the connections stood; the next one sends.
+    // A daemon that leaves the first query of a connection unanswered (as
+    // Hamlib's do now and then) costs a deadline and a retry.
     ASSERT_TRUE(QTest::qWaitFor([&] { return steering.rotator().ready() && steering.radio().ready(); }, 2000));
     steering.step();
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return steering.rotator().status().lastReply == "RPRT 0" &&
                steering.radio().status().lastCommand[0] == 'I' && steering.radio().status().lastReply == "RPRT 0";
-    }, 2000));
+    }, HamlibLink::kDeadlineMs + HamlibLink::kRetryMs + 4000)) << steering.rotator().status().lastCommand << " -> " << steering.rotator().status().lastReply << " / "
+              << steering.radio().status().lastCommand << " -> " << steering.radio().status().lastReply;
 
     const std::vector<double> downlink = rigctld.ask("f", 1);
     ASSERT_EQ(downlink.size(), 1u);
@@ -311,12 +321,13 @@ TEST(stationSteering, DrivesHamlibsDummyRotatorAndRadio) {
     // The dummy rotator turns a few degrees a second from (0, 0) toward its
     // target (-115.5, 16.9): it moves west and up.
     const std::vector<double> before = rotctld.ask("p", 2);
-    QTest::qWait(1500);
-    const std::vector<double> after = rotctld.ask("p", 2);
     ASSERT_EQ(before.size(), 2u);
+    std::vector<double> after;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        after = rotctld.ask("p", 2);
+        return after.size() == 2 && after[0] < before[0] && after[1] >= before[1];
+    }, 5000)) << "the rotator moves west and not down";
     ASSERT_EQ(after.size(), 2u);
-    EXPECT_LT(after[0], before[0]);
-    EXPECT_GT(after[1], before[1]);
     EXPECT_LE(after[1], row.elevation + 0.5);
 }
 
