@@ -144,7 +144,9 @@ private:
             // Without a list there is no best case, and nothing is ruled out.
             if (const std::optional<double> best = options_.magnitudes ? options_.magnitudes->brightest()
                                                                        : std::nullopt) {
-                if (*best + offsetBound(nearestRadiusKm(elements), landmark_) > *limit) {
+                // Ruled out only when even the bound, rounded as a pass's
+                // brightness is, stays fainter than the limit.
+                if (tenthOfMagnitude(*best + offsetBound(nearestRadiusKm(elements), landmark_)) > *limit) {
                     ++fainter_;
                     return;
                 }
