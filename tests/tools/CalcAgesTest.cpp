@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,22 @@ TEST_F(CalcAges, PassAndTonightJsonCarryTheElementAge) {
         expectTenths(fieldText(o, "elementAgeDays"), fixture().atJd - epochOf.at(fieldText(o, "number")), o);
     }
     EXPECT_GT(objects, 5);
+
+    // Over the complete file each pass carries the age of its own set.
+    std::map<std::string, double> completeEpochOf;
+    for (const Epoch& e : fixture().files.at("TLE_comp.txt")) completeEpochOf[e.number] = e.jd;
+    const std::string complete = std::string(VELMORA_DATA_DIR) + "/TLE_comp.txt";
+    RunResult whole = run({"--tle", complete, "--tonight", "--at", at, "--json"});
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    objects = 0;
+    std::set<std::string> sets;
+    for (const std::string& o : linesOf(whole.out)) {
+        if (o.size() < 2) continue;
+        ++objects;
+        sets.insert(fieldText(o, "number"));
+        expectTenths(fieldText(o, "elementAgeDays"), fixture().atJd - completeEpochOf.at(fieldText(o, "number")), o);
+    }
+    EXPECT_GT(sets.size(), 1000u);
 }
 
 }  // namespace
