@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -13,12 +14,18 @@
 #include <string>
 #include <utime.h>
 
+#include <QPushButton>
+#include <QTest>
 #include <QtGlobal>
 
 #include "TempFolder.h"
 #include "app/Application.h"
+#include "app/SettingsController.h"
+#include "app/StartUp.h"
 #include "app/UpdateCheck.h"
 #include "platform/TextFile.h"
+#include "tracking/TrackingController.h"
+#include "ui/FrmTLE.h"
 #include "ui/PlatformServices.h"
 
 namespace velmora::testing {
@@ -65,6 +72,20 @@ protected:
     }
     void runLogo(int ticks) {
         for (int i = 0; i < ticks; ++i) app_->updateCheck().logoTick();
+    }
+    // As the program starts: the settings, the start-up procedure, then OK
+    // on the element choice (whatever source it offers). The clock stands on
+    // the preset's epoch day, so that a tracking start shows no box about
+    // old elements.
+    void startAsTheProgramDoes(bool resetSettings = false, bool modelGiven = false) {
+        app_->tracking().readClock = [] {
+            return std::chrono::system_clock::time_point{std::chrono::sys_days{std::chrono::year{2026} / 8 / 20} +
+                                                         std::chrono::hours{19}};
+        };
+        app_->settings().start(resetSettings, modelGiven);
+        runStartUp(*app_);
+        app_->frmTLE().show();
+        QTest::mouseClick(app_->frmTLE().cmdOK, Qt::LeftButton);
     }
 
     TempFolder folder_;

@@ -136,14 +136,6 @@ TEST(LanguageMessages, ElementAgesTakeTheirPluralInEnglish) {
     QCoreApplication::removeTranslator(english.get());
 }
 
-std::string shippedPresetFile() {
-    const char* source = std::getenv("VELMORA_SOURCE_DIR");
-    std::ifstream in(std::string(source ? source : ".") + "/data/TLE.txt", std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 bool hasJapanese(const QString& text) {
     static const QRegularExpression japanese(
         QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff01}-\\x{ff9f}]"));
@@ -159,15 +151,8 @@ protected:
         if (translator_) QCoreApplication::installTranslator(translator_.get());
         app_.reset();
         app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
-        folder_.write("TLE.txt", shippedPresetFile());
-        app_->tracking().readClock = [] {
-            return std::chrono::system_clock::time_point{std::chrono::sys_days{std::chrono::year{2026} / 8 / 20} +
-                                                         std::chrono::hours{19}};
-        };
-        app_->settings().start(false, false);
-        runStartUp(*app_);
-        app_->frmTLE().show();
-        QTest::mouseClick(app_->frmTLE().cmdOK, Qt::LeftButton);
+        folder_.write("TLE.txt", testing::shippedDataFile("TLE.txt"));
+        startAsTheProgramDoes();
     }
     ~LanguageWalk() override {
         app_.reset();

@@ -56,20 +56,6 @@ protected:
     fs::path settingsFile() const { return folder_ / "config/velmora/velmora.conf"; }
     void writeSettings(const std::string& text) const { folder_.write("config/velmora/velmora.conf", text); }
 
-    // As the program starts: the settings, the start-up procedure, then OK
-    // on the element choice (whatever source it offers). The clock stands on
-    // the preset's epoch day, so that a tracking start shows no box about old
-    // elements.
-    void startProgram(bool reset = false, bool modelGiven = false) {
-        app_->tracking().readClock = [] {
-            return std::chrono::system_clock::time_point{std::chrono::sys_days{std::chrono::year{2026} / 8 / 20} +
-                                                         std::chrono::hours{19}};
-        };
-        app_->settings().start(reset, modelGiven);
-        runStartUp(*app_);
-        app_->frmTLE().show();
-        QTest::mouseClick(app_->frmTLE().cmdOK, Qt::LeftButton);
-    }
     // Quit, and the program started again in the same folders.
     void quitAndStartAgain(bool reset = false) {
         app_->quit();
@@ -77,7 +63,7 @@ protected:
         handlers_ = HandlerGate();
         messages_.clear();
         app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
-        startProgram(reset);
+        startAsTheProgramDoes(reset);
     }
 
     FrmParameter& panel() { return app_->frmParameter(); }
@@ -97,7 +83,7 @@ protected:
 };
 
 TEST_F(SettingsTest, ASecondStartShowsEveryChoiceAsItWasLeft) {
-    startProgram();
+    startAsTheProgramDoes();
     ASSERT_TRUE(boxesOf(messages_).empty());
     const int iss = rowOf("ISS");
     const int css = rowOf("CSS");
@@ -162,7 +148,7 @@ TEST_F(SettingsTest, ASecondStartShowsEveryChoiceAsItWasLeft) {
 // Written when a run starts, so a run that never quits still leaves its
 // choices behind; and the landmark kept is the last one that could start a run.
 TEST_F(SettingsTest, ATrackingStartWritesAndABadLandmarkIsNotKept) {
-    startProgram();
+    startAsTheProgramDoes();
     EXPECT_FALSE(fs::exists(settingsFile())) << "nothing is written before a run or a quit";
     panel().txtLandmark[0]->setText(QStringLiteral("141.35"));
     tick(rowOf("ISS"));
@@ -256,7 +242,7 @@ TEST_F(SettingsTest, BrokenFilesFallBackValueByValueWithOneMessage) {
         handlers_ = HandlerGate();
         messages_.clear();
         app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
-        startProgram();
+        startAsTheProgramDoes();
         std::vector<Box> expected;
         if (c.message) {
             expected.push_back({"information",
@@ -283,7 +269,7 @@ TEST_F(SettingsTest, BrokenFilesFallBackValueByValueWithOneMessage) {
 // The views keep the places they were left at when the orbit window's SXGA
 // box is unticked; while it is ticked, a start tiles them beside the panel.
 TEST_F(SettingsTest, TheViewsKeepTheirPlacesUnlessTheyAreTiled) {
-    startProgram();
+    startAsTheProgramDoes();
     const QPoint tiledTrace = app_->frmTrace().pos();
     const QPoint tiledView = app_->frmView().pos();
     ASSERT_TRUE(app_->frmTrace().chkMonSize->isChecked());
@@ -312,7 +298,7 @@ TEST_F(SettingsTest, ASatelliteNumberedPast99999IsTickedAgain) {
     folder_.write("TLE.txt", testing::shippedDataFile("TLE.txt") + "LATE NUMBER SAT\r\n"
                              "1 T0544U 98067A   26233.53315667  .00008864  00000+0  16558-3 0  9998\r\n"
                              "2 T0544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581887\r\n");
-    startProgram();
+    startAsTheProgramDoes();
     const int row = rowOf("LATE NUMBER SAT");
     ASSERT_GE(row, 0);
     tick(row);
@@ -325,7 +311,7 @@ TEST_F(SettingsTest, SatellitesNoLongerListedAreNamedOnce) {
     writeSettings(
         "[satellites]\n1\\number=99990\n1\\name=OLD SAT 1\n2\\number=25544\n2\\name=ISS (ZARYA)\n"
         "3\\number=99991\n3\\name=OLD SAT 2\nsize=3\n");
-    startProgram();
+    startAsTheProgramDoes();
     EXPECT_EQ(tickedRows(), std::vector<int>{rowOf("ISS")});
     EXPECT_EQ(boxesOf(messages_),
               (std::vector<Box>{{"information",
@@ -337,7 +323,7 @@ TEST_F(SettingsTest, SatellitesNoLongerListedAreNamedOnce) {
 // --classic chooses this run's model; the file keeps the one it had.
 TEST_F(SettingsTest, AModelFromTheCommandLineIsNotRemembered) {
     writeSettings("[orbit]\nmodel=accurate\n");
-    startProgram(false, true);
+    startAsTheProgramDoes(false, true);
     app_->tracking().setModel(OrbitModel::Classic);
     app_->quit();
     EXPECT_EQ(readSettingsFile(settingsFile()).values.value(QStringLiteral("orbit/model")).toString(),
@@ -377,7 +363,7 @@ TEST_F(SettingsTest, AFolderThatCannotBeWrittenCostsOneMessage) {
         handlers_ = HandlerGate();
         messages_.clear();
         app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
-        startProgram();
+        startAsTheProgramDoes();
         messages_.clear();
         tick(rowOf("ISS"));
         QTest::mouseClick(panel().cmdStart, Qt::LeftButton);
@@ -395,7 +381,7 @@ TEST_F(SettingsTest, AFolderThatCannotBeWrittenCostsOneMessage) {
 
 TEST_F(SettingsTest, ResetSettingsOnTheCommandLineStartsAsTheFirstTime) {
     writeSettings("[landmark]\nlongitude=141.35\n[view]\ntilt=-45\n");
-    startProgram(true);
+    startAsTheProgramDoes(true);
     EXPECT_FALSE(fs::exists(settingsFile()));
     EXPECT_EQ(boxesOf(messages_), std::vector<Box>{});
     EXPECT_EQ(landmark(0), QStringLiteral("137.0"));
@@ -407,13 +393,13 @@ TEST_F(SettingsTest, ResetSettingsOnTheCommandLineStartsAsTheFirstTime) {
 // The panel's context menu offers the reset; it asks first, and a yes makes
 // the next start a first start however the run goes on.
 TEST_F(SettingsTest, ResetFromTheContextMenuTakesEffectAtTheNextStart) {
-    startProgram();
+    startAsTheProgramDoes();
     panel().txtLandmark[0]->setText(QStringLiteral("141.35"));
     app_->quit();
     app_.reset();
     handlers_ = HandlerGate();
     app_ = std::make_unique<Application>(Services{messages_, launcher_, handlers_});
-    startProgram();
+    startAsTheProgramDoes();
     ASSERT_EQ(landmark(0), QStringLiteral("141.35"));
     panel().show();
 

@@ -340,25 +340,23 @@ TEST_F(TonightWindow, SaysWhyNothingIsListedFarFromEveryEpoch) {
     const std::string late1 = "1 25544U 98067A   56233.53315667  .00000000  00000+0  00000+0 0  9995";
     const std::string fallen1 = "1 25544U 98067A   56233.53315667  .00000000  00000+0  30000+0 0  9995";
     const std::string line2 = "2 25544  51.6331 336.6713 0007673  69.9303 290.2511 15.49551867581884";
-    folder_.write("TLE.txt", shippedDataFile("TLE.txt") + "LATE SET\r\n" + late1 + "\r\n" + line2 + "\r\n");
-    freshApplication();
-    showEveryVisiblePass();
-    panel().txtLandmark[0]->setText(QStringLiteral("139.6917"));
-    panel().txtLandmark[1]->setText(QStringLiteral("35.6895"));
-    clock_ = jst(2080, 8, 21, 18, 0);
-    openAndWait();
+    // The preset file and these sets, searched from Tokyo in 2080.
+    const auto searchIn2080 = [&](const std::string& moreSets) {
+        folder_.write("TLE.txt", shippedDataFile("TLE.txt") + moreSets);
+        freshApplication();
+        showEveryVisiblePass();
+        panel().txtLandmark[0]->setText(QStringLiteral("139.6917"));
+        panel().txtLandmark[1]->setText(QStringLiteral("35.6895"));
+        clock_ = jst(2080, 8, 21, 18, 0);
+        openAndWait();
+    };
+    const std::string lateSet = "LATE SET\r\n" + late1 + "\r\n" + line2 + "\r\n";
+    searchIn2080(lateSet);
     std::string status = window().lblStatus->text().toStdString();
     EXPECT_TRUE(status.ends_with(" (元期から50年を超える 22 個を除く)")) << status;
     EXPECT_TRUE(window().lblStatus->toolTip().isEmpty());
 
-    folder_.write("TLE.txt", shippedDataFile("TLE.txt") + "LATE SET\r\n" + late1 + "\r\n" + line2 + "\r\n" +
-                                 "FALLEN\r\n" + fallen1 + "\r\n" + line2 + "\r\n");
-    freshApplication();
-    showEveryVisiblePass();
-    panel().txtLandmark[0]->setText(QStringLiteral("139.6917"));
-    panel().txtLandmark[1]->setText(QStringLiteral("35.6895"));
-    clock_ = jst(2080, 8, 21, 18, 0);
-    openAndWait();
+    searchIn2080(lateSet + "FALLEN\r\n" + fallen1 + "\r\n" + line2 + "\r\n");
     status = window().lblStatus->text().toStdString();
     EXPECT_TRUE(status.ends_with(" (軌道を計算できない 23 個を除く)")) << status;
     EXPECT_EQ(window().lblStatus->toolTip().toStdString(), "平均離心率が範囲外 1 個\n元期から50年を超える 22 個");
