@@ -17,7 +17,6 @@ namespace {
 using TableA = decltype(ProgramState::BodyTableA);
 using TableB = decltype(ProgramState::BodyTableB);
 
-
 // Thrown inside the reader when the content is not a usable mesh; the
 // reader returns its failure.
 class MeshFormatError : public std::runtime_error {
