@@ -8,7 +8,8 @@ simulated minutes; slot 1 is the ISS, slot 2 a geostationary satellite.
 TRACE_X/Y and ZOOM_X/Y are the screen positions of the orbit window and the
 zoom window. SCREEN.png is checked whole:
 - map: the ISS's ground track in slot 1's colour along its places, the
-  geostationary satellite's marker in slot 2's colour at its place;
+  geostationary satellite's marker in slot 2's colour at its place (or the
+  vernal equinox's marker over it);
 - 3D view: both satellites' traces, dots in their colours at their places
   wherever the globe does not hide them.
 The zoom view changes every update, so SCREEN.png and the MORE shots taken
@@ -22,6 +23,10 @@ import sys
 
 # Marker colours of slots 1 and 2 (no antialiasing: exact pixel values).
 SLOT_COLOURS = {1: (0xFF, 0x00, 0x00), 2: (0x00, 0x00, 0xFF)}
+# The vernal equinox's marker on the map: it stands on the equator, is drawn
+# over the satellites' markers and passes a geostationary satellite's place
+# once a day.
+EQUINOX_COLOUR = (0xFF, 0x80, 0x00)
 # The map picture box: 8,8 in the orbit window, with a 2-pixel border; the
 # drawing is 605 x 301 pixels, equirectangular, the equator 2 pixels above
 # the middle row.
@@ -152,7 +157,8 @@ def main(argv):
     # Map: the ISS's ground track and the geostationary marker.
     check_track(failures, "map, ISS track", [(t, b[1]) for t, b in first_hour], pixel, on_map, SLOT_COLOURS[1])
     last = bodies[-1][1][2]
-    if not colour_near(pixel, *on_map(last), SLOT_COLOURS[2], 1):
+    at = on_map(last)
+    if not colour_near(pixel, *at, SLOT_COLOURS[2], 1) and not colour_near(pixel, *at, EQUINOX_COLOUR, 1):
         failures.append(f"map: no slot 2 marker at lat {last['latitude']:.2f} lon {last['longitude']:.2f}")
 
     # 3D view: both traces where the globe does not hide them.

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The program as a user runs it, on a real X server (Xvfb), driven by xdotool,
-# twice: as it starts (the accurate model) and with --classic (the simple
-# model). Each run: logo, the update-check messages, the preset element
+# three times: as it starts (the accurate model), with --classic (the simple
+# model), and with --classic in English (--lang en). Each run: logo, the update-check messages, the preset element
 # file, ISS and HIMAWARI-9 ticked, simulation mode, start; the orbit window's
 # title names the model; some seconds of running; screenshots whose pixels
 # must show each satellite's colour where velmora-calc, with the same model,
@@ -352,6 +352,8 @@ sys.exit(not (0 < abs(d - 437.8e6) < 11400 and 0 < abs(u - 145.99e6) < 3800 and 
 run_and_check accurate "" 'VELMORA \(orbit\)' 30 ""
 # The simple model, as the worked examples compute: a shorter run.
 run_and_check classic --classic 'VELMORA \(orbit\) - 簡易モデル' 15 "--model classic"
+# The same in English: the orbit window's title says so.
+run_and_check english "--classic --lang en" 'VELMORA \(orbit\) - Simple model' 15 "--model classic"
 notice_run
 station_run
 echo "e2e: passed"
