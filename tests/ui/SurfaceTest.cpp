@@ -536,7 +536,9 @@ TEST(SurfaceChanges, CoverWhatChangedAndNothingElse) {
                                                       << "," << top;
             }
         }
-        if (c.tiles >= 0) EXPECT_EQ(tiles, c.tiles) << c.name;
+        if (c.tiles >= 0) {
+            EXPECT_EQ(tiles, c.tiles) << c.name;
+        }
         EXPECT_TRUE(surface.takeChanges().isEmpty()) << c.name << ": taken once";
     }
 }
