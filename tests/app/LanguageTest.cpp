@@ -25,11 +25,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "ApplicationFixture.h"
 #include "RecordedBoxes.h"
@@ -37,18 +33,14 @@
 #include "app/Language.h"
 #include "app/PassListController.h"
 #include "app/SatelliteListPanel.h"
-#include "app/SettingsController.h"
-#include "app/StartUp.h"
 #include "app/StationController.h"
 #include "elements/TableFile.h"
-#include "tracking/TrackingController.h"
+#include "ui/ElementAgeText.h"
 #include "ui/FrmParameter.h"
 #include "ui/FrmStation.h"
-#include "ui/FrmTLE.h"
 #include "ui/FrmTonight.h"
 #include "ui/FrmTrace.h"
 #include "ui/FrmView.h"
-#include "ui/ElementAgeText.h"
 #include "ui/MessageText.h"
 #include "ui/PassListWindow.h"
 

@@ -1,11 +1,12 @@
 #!/bin/sh
 # The program as a user runs it, on a real X server (Xvfb), driven by xdotool,
 # three times: as it starts (the accurate model), with --classic (the simple
-# model), and with --classic in English (--lang en). Each run: logo, the update-check messages, the preset element
-# file, ISS and HIMAWARI-9 ticked, simulation mode, start; the orbit window's
-# title names the model; some seconds of running; screenshots whose pixels
-# must show each satellite's colour where velmora-calc, with the same model,
-# puts it on the map, in the 3D view and in the zoom view (check_screen.py);
+# model), and with --classic in English (--lang en). Each run: logo, the
+# update-check messages, the preset element file, ISS and HIMAWARI-9 ticked,
+# simulation mode, start; the orbit window's title names the model; some
+# seconds of running; screenshots whose pixels must show each satellite's
+# colour where velmora-calc, with the same model, puts it on the map, in the
+# 3D view and in the zoom view (check_screen.py);
 # then stop, close and quit, and the program must end with status 0 and
 # have kept the simulation mode in its settings file. Every run has a
 # settings folder of its own, empty at its start. The start's information

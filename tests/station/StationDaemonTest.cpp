@@ -308,8 +308,9 @@ TEST(stationSteering, DrivesHamlibsDummyRotatorAndRadio) {
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return steering.rotator().status().lastReply == "RPRT 0" &&
                steering.radio().status().lastCommand[0] == 'I' && steering.radio().status().lastReply == "RPRT 0";
-    }, HamlibLink::kDeadlineMs + HamlibLink::kRetryMs + 4000)) << steering.rotator().status().lastCommand << " -> " << steering.rotator().status().lastReply << " / "
-              << steering.radio().status().lastCommand << " -> " << steering.radio().status().lastReply;
+    }, HamlibLink::kDeadlineMs + HamlibLink::kRetryMs + 4000))
+        << steering.rotator().status().lastCommand << " -> " << steering.rotator().status().lastReply << " / "
+        << steering.radio().status().lastCommand << " -> " << steering.radio().status().lastReply;
 
     const std::vector<double> downlink = rigctld.ask("f", 1);
     ASSERT_EQ(downlink.size(), 1u);
@@ -319,7 +320,7 @@ TEST(stationSteering, DrivesHamlibsDummyRotatorAndRadio) {
     EXPECT_NEAR(uplink[0], static_cast<double>(row.uplink), 20);
 
     // The dummy rotator turns a few degrees a second from (0, 0) toward its
-    // target (-115.5, 16.9): it moves west and up.
+    // target (-115.5, 16.9): it moves west, and up until it reaches 16.9.
     const std::vector<double> before = rotctld.ask("p", 2);
     ASSERT_EQ(before.size(), 2u);
     std::vector<double> after;

@@ -173,11 +173,9 @@ TEST_F(CalcAges, PassAndTonightJsonCarryTheElementAge) {
     const std::string complete = std::string(VELMORA_DATA_DIR) + "/TLE_comp.txt";
     RunResult whole = run({"--tle", complete, "--tonight", "--at", at, "--json"});
     ASSERT_EQ(whole.exitCode, 0) << whole.err;
-    objects = 0;
     std::set<std::string> sets;
     for (const std::string& o : linesOf(whole.out)) {
         if (o.size() < 2) continue;
-        ++objects;
         sets.insert(fieldText(o, "number"));
         expectTenths(fieldText(o, "elementAgeDays"), fixture().atJd - completeEpochOf.at(fieldText(o, "number")), o);
     }
